@@ -1,0 +1,187 @@
+#include "calc/calculate.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "calc/display_formats.h"
+#include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/interest_rate.h"
+
+namespace plimsa {
+
+namespace {
+
+// One run of the command: the fields, the periods per year and the working values, all 0.0
+// until read.
+class Run {
+  public:
+    Run(Entries& entries, const FormatSettings& settings)
+        : entries_(entries), settings_(settings), n_(periodsPerYear(entries.period())) {}
+
+    void dispatch() {
+        switch (entries_.solveFor()) {
+            case SolveFor::Amount:
+                return loanAmount();
+            case SolveFor::Rate:
+                return interestRate();
+            case SolveFor::Payment:
+                return paymentPerPeriod();
+            case SolveFor::Years:
+            case SolveFor::None:
+                break;
+        }
+        numberOfYears();
+    }
+
+  private:
+    void loanAmount() {
+        rate_ = readStripped(Field::Rate);
+        payment_ = readStripped(Field::Payment);
+        years_ = readPlain(Field::Years);
+        const double count = store(Ext(n_) * years_);
+        const double i = store(Ext(rate_) / (n_ * 100));
+        if (failsRate() || failsPayment() || failsYears()) {
+            return;
+        }
+        const Ext q = power(Ext(1) + i, -Ext(count));
+        amount_ = store(((Ext(1) - q) * payment_) / i);
+        write(Field::Amount, currencyFormat(amount_, settings_));
+        totals(count);
+    }
+
+    void paymentPerPeriod() {
+        amount_ = readStripped(Field::Amount);
+        rate_ = readStripped(Field::Rate);
+        years_ = readPlain(Field::Years);
+        const double count = store(Ext(n_) * years_);
+        const double i = store(Ext(rate_) / (n_ * 100));
+        if (failsAmount() || failsRate() || failsYears()) {
+            return;
+        }
+        const Ext q = power(Ext(1) + i, -Ext(count));
+        payment_ = store((Ext(amount_) * i) / (Ext(1) - q));
+        write(Field::Payment, currencyFormat(payment_, settings_));
+        totals(count);
+    }
+
+    void numberOfYears() {
+        amount_ = readStripped(Field::Amount);
+        rate_ = readStripped(Field::Rate);
+        payment_ = readStripped(Field::Payment);
+        if (failsAmount() || failsRate() || failsPayment()) {
+            return;
+        }
+        const double r = store(Ext(rate_) / 100);
+        double count = 0;
+        try {
+            // The argument of the first logarithm is not positive when the payment is at most
+            // one period's interest.
+            const Ext a = -ln(Ext(1) - (Ext(amount_) / payment_) * (Ext(r) / n_));
+            count = store(a / ln((Ext(r) / n_) + 1));
+        } catch (const EMathError&) {
+            entries_.showMessage(messages::kCannotCalculate);
+            return;
+        }
+        write(Field::Years, yearsResultFormat((Ext(count) / n_).value(), settings_));
+        totals(count);
+    }
+
+    void interestRate() {
+        amount_ = readStripped(Field::Amount);
+        payment_ = readStripped(Field::Payment);
+        years_ = readPlain(Field::Years);
+        const double count = store(Ext(n_) * years_);
+        if (failsAmount() || failsPayment() || failsYears()) {
+            return;
+        }
+        if (!((Ext(n_) * years_) * payment_ > amount_)) {
+            entries_.showMessage(messages::kCoverage);
+            return;
+        }
+        const double periodic =
+            store(InterestRate(wholePeriods((Ext(n_) * years_).value()), -Ext(payment_).value(),
+                               amount_, 0, PaymentTiming::EndOfPeriod));
+        const Ext percent = (Ext(n_) * periodic) * 100;
+        write(Field::Rate, percentFormat(percent.value(), settings_) + " %");
+        totals(count);
+    }
+
+    // total paid and interest paid, from the unrounded count of payments.
+    void totals(double count) {
+        write(Field::TotalPaid, currencyFormat((Ext(count) * payment_).value(), settings_));
+        write(Field::InterestPaid,
+              currencyFormat(((Ext(count) * payment_) - amount_).value(), settings_));
+    }
+
+    // The count of periods for the solver: rounded half to even, as a 32-bit integer. A count
+    // past the 32-bit range is an invalid operation, as the conversion to an integer is.
+    static std::int32_t wholePeriods(Extended periods) {
+        const Extended rounded = std::nearbyint(periods);
+        if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) {
+            throw EInvalidOp();
+        }
+        return static_cast<std::int32_t>(rounded);
+    }
+
+    double readStripped(Field field) const {
+        const auto value = strippedReading(entries_.text(field), settings_);
+        return value ? store(*value) : 0.0;
+    }
+
+    double readPlain(Field field) const {
+        const auto value = plainReading(entries_.text(field), settings_);
+        return value ? store(*value) : 0.0;
+    }
+
+    bool fails(bool passes, const char* message) {
+        if (!passes) {
+            entries_.showMessage(message);
+        }
+        return !passes;
+    }
+    bool failsAmount() { return fails(amount_ > 0.0, messages::kAmount); }
+    bool failsRate() { return fails(rate_ > 0.0 && rate_ < 100.0, messages::kRate); }
+    bool failsPayment() { return fails(payment_ > 0.0, messages::kPayment); }
+    bool failsYears() { return fails(years_ > 0.0, messages::kYears); }
+
+    void write(Field field, const std::string& text) { entries_.setText(field, text); }
+
+    Entries& entries_;
+    const FormatSettings& settings_;
+    const int n_;
+    double amount_ = 0.0;
+    double rate_ = 0.0;
+    double payment_ = 0.0;
+    double years_ = 0.0;
+};
+
+void rewrite(Entries& entries, Field field, const FormatSettings& settings,
+             std::string (*format)(Extended, const FormatSettings&), const char* suffix) {
+    const std::string text = entries.text(field);
+    if (!text.empty()) {
+        const auto value = strippedReading(text, settings);
+        entries.setText(field, format(*value, settings) + suffix);
+    }
+}
+
+}  // namespace
+
+void formatentries(Entries& entries, const FormatSettings& settings) {
+    try {
+        rewrite(entries, Field::Amount, settings, currencyFormat, "");
+        rewrite(entries, Field::Rate, settings, percentFormat, "%");
+        rewrite(entries, Field::Payment, settings, currencyFormat, "");
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the re-display is best effort by design
+    }
+}
+
+void calculate(Entries& entries, const FormatSettings& settings) {
+    Run run(entries, settings);  // takes the periods per year first
+    formatentries(entries, settings);
+    run.dispatch();
+}
+
+}  // namespace plimsa

@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's display formats and the two ways a field's text is read as a number.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/extended.h"
+#include "calc/format_settings.h"
+
+namespace plimsa {
+
+// Amounts, payments and the totals: currency style, 14 significant digits, 2 decimals.
+std::string currencyFormat(Extended value, const FormatSettings& settings);
+// The annual rate (the caller appends "%" or " %"): fixed, 3 significant digits, 2 decimals.
+std::string percentFormat(Extended value, const FormatSettings& settings);
+// The years spinner: fixed, 3 significant digits, no decimals.
+std::string wholeNumberFormat(Extended value, const FormatSettings& settings);
+// The computed years: fixed, 2 significant digits, 1 decimal.
+std::string yearsResultFormat(Extended value, const FormatSettings& settings);
+
+// Stripped reading (amount, rate, payment): nothing for an empty text, otherwise the
+// conversion of the text after numbersonly.
+std::optional<Extended> strippedReading(std::string_view text, const FormatSettings& settings);
+// Plain reading (years in the Calculate command): nothing for an empty text, otherwise the
+// conversion of the text unchanged.
+std::optional<Extended> plainReading(std::string_view text, const FormatSettings& settings);
+
+}  // namespace plimsa

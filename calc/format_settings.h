@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace plimsa {
+
+// The regional number and currency settings on which every conversion and formatting call
+// depends. Texts are UTF-8; a separator is one character (one code point) or, for the
+// thousands separator only, none at all (empty).
+struct FormatSettings {
+    std::string currencySymbol;
+    int positiveCurrencyPattern = 0;  // 0..3, see currency_patterns
+    int negativeCurrencyPattern = 0;  // 0..15
+    std::string thousandsSeparator = ",";
+    std::string decimalSeparator = ".";
+    int currencyDecimals = 0;  // read from the region, used by no display format
+};
+
+}  // namespace plimsa

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what building and testing Plimsa needs on Debian 12, when it is missing: the
+# toolchain and libraries from Debian's packages, and the two locales the tests use.
+set -euo pipefail
+
+packages=(
+  g++ clang cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  locales
+)
+locales_needed=(en_US de_DE)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "setup: need root to run: $*" >&2
+    return 1
+  fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+for l in "${locales_needed[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${l}.utf8"; then
+    echo "setup: generating locale ${l}.UTF-8"
+    as_root localedef -i "$l" -c -f UTF-8 "${l}.UTF-8" ||
+      echo "setup: could not generate ${l}.UTF-8; the tests that need it are skipped" >&2
+  fi
+done

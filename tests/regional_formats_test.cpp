@@ -1,0 +1,136 @@
+#include "platform/regional_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+#include <string>
+
+namespace plimsa {
+namespace {
+
+LocaleConventions conventions(int pPrecedes, int pSpaced, int nPrecedes, int nSpaced,
+                              int signPosition) {
+    LocaleConventions c;
+    c.currencySymbol = "$";
+    c.thousandsSeparator = ",";
+    c.decimalSeparator = ".";
+    c.positiveSymbolPrecedes = pPrecedes;
+    c.positiveSeparatedBySpace = pSpaced;
+    c.negativeSymbolPrecedes = nPrecedes;
+    c.negativeSeparatedBySpace = nSpaced;
+    c.negativeSignPosition = signPosition;
+    c.fractionDigits = 2;
+    return c;
+}
+
+TEST(RegionalFormats, PositivePatternFollowsSymbolSideAndSpace) {
+    struct Row {
+        int precedes, spaced, pattern;
+    };
+    const Row rows[] = {{1, 0, 0}, {0, 0, 1}, {1, 1, 2}, {0, 1, 3}, {1, 2, 2}, {0, 2, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.precedes << "/" << row.spaced);
+        const auto c = conventions(row.precedes, row.spaced, 1, 0, 1);
+        EXPECT_EQ(formatSettingsFrom(c).positiveCurrencyPattern, row.pattern);
+    }
+}
+
+TEST(RegionalFormats, NegativePatternFollowsSignPositionSymbolSideAndSpace) {
+    struct Row {
+        int signPosition, precedes, spaced, pattern;
+    };
+    const Row rows[] = {
+        {0, 1, 0, 0},  {0, 0, 0, 4},  {0, 1, 1, 14}, {0, 0, 1, 15},  // parentheses
+        {1, 1, 0, 1},  {1, 0, 0, 5},  {1, 1, 1, 9},  {1, 0, 1, 8},   // sign first
+        {3, 1, 0, 1},  {3, 0, 0, 5},  {3, 1, 1, 9},  {3, 0, 1, 8},   // sign before the symbol
+        {2, 1, 0, 3},  {2, 0, 0, 7},  {2, 1, 1, 11}, {2, 0, 1, 10},  // sign last
+        {4, 1, 0, 2},  {4, 0, 0, 6},  {4, 1, 1, 12}, {4, 0, 1, 13},  // sign after the symbol
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "sign " << row.signPosition << " precedes " << row.precedes << " spaced "
+                     << row.spaced);
+        const auto c = conventions(1, 0, row.precedes, row.spaced, row.signPosition);
+        EXPECT_EQ(formatSettingsFrom(c).negativeCurrencyPattern, row.pattern);
+    }
+}
+
+TEST(RegionalFormats, UnsaidItemsGiveTheDefaults) {
+    LocaleConventions c = conventions(CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX, CHAR_MAX);
+    c.fractionDigits = CHAR_MAX;
+    const FormatSettings s = formatSettingsFrom(c);
+    EXPECT_EQ(s.positiveCurrencyPattern, 0);
+    EXPECT_EQ(s.negativeCurrencyPattern, 0);
+    EXPECT_EQ(s.currencyDecimals, 0);
+}
+
+TEST(RegionalFormats, SeparatorsAreOneCharacterOrTheDefault) {
+    struct Row {
+        const char* name;
+        std::string thousands, decimal;
+        std::string expectedThousands, expectedDecimal;
+    };
+    const Row rows[] = {
+        {"plain", ".", ",", ".", ","},
+        {"no thousands separator", "", ".", "", "."},
+        {"two-character texts are unreadable", "ab", "::", ",", "."},
+        {"a multi-byte character is one character", "\u202f", "\u066b", "\u202f", "\u066b"},
+        {"empty decimal separator", ",", "", ",", "."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LocaleConventions c = conventions(1, 0, 1, 0, 1);
+        c.thousandsSeparator = row.thousands;
+        c.decimalSeparator = row.decimal;
+        const FormatSettings s = formatSettingsFrom(c);
+        EXPECT_EQ(s.thousandsSeparator, row.expectedThousands);
+        EXPECT_EQ(s.decimalSeparator, row.expectedDecimal);
+    }
+}
+
+// The real locales, as the C library defines them.
+class RegionalFormatsOfLocale : public testing::Test {
+protected:
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+    bool use(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
+};
+
+TEST_F(RegionalFormatsOfLocale, UnitedStates) {
+    if (!use("en_US.UTF-8")) {
+        GTEST_SKIP() << "en_US.UTF-8 is not installed (scripts/setup.sh generates it)";
+    }
+    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
+    EXPECT_EQ(s.currencySymbol, "$");
+    EXPECT_EQ(s.positiveCurrencyPattern, 0);
+    EXPECT_EQ(s.negativeCurrencyPattern, 1);
+    EXPECT_EQ(s.thousandsSeparator, ",");
+    EXPECT_EQ(s.decimalSeparator, ".");
+    EXPECT_EQ(s.currencyDecimals, 2);
+}
+
+TEST_F(RegionalFormatsOfLocale, Germany) {
+    if (!use("de_DE.UTF-8")) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
+    }
+    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
+    EXPECT_EQ(s.currencySymbol, "\u20ac");
+    EXPECT_EQ(s.positiveCurrencyPattern, 3);
+    EXPECT_EQ(s.negativeCurrencyPattern, 8);
+    EXPECT_EQ(s.thousandsSeparator, ".");
+    EXPECT_EQ(s.decimalSeparator, ",");
+}
+
+TEST_F(RegionalFormatsOfLocale, TheCLocaleHasNoSymbolAndNoGrouping) {
+    ASSERT_TRUE(use("C"));
+    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
+    EXPECT_EQ(s.currencySymbol, "");
+    EXPECT_EQ(s.positiveCurrencyPattern, 0);
+    EXPECT_EQ(s.negativeCurrencyPattern, 0);
+    EXPECT_EQ(s.thousandsSeparator, "");
+    EXPECT_EQ(s.decimalSeparator, ".");
+}
+
+}  // namespace
+}  // namespace plimsa
