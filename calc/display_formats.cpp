@@ -26,7 +26,7 @@ std::optional<Extended> strippedReading(std::string_view text, const FormatSetti
     if (text.empty()) {
         return std::nullopt;
     }
-    return textToFloat(numbersonly(text), settings);
+    return textToFloat(numbersonly(text, settings.decimalSeparator), settings);
 }
 
 std::optional<Extended> plainReading(std::string_view text, const FormatSettings& settings) {

@@ -62,12 +62,17 @@ Extended scaleDigits(std::string_view digits, std::int64_t exponent) {
 
 }  // namespace
 
-std::string numbersonly(std::string_view text) {
+std::string numbersonly(std::string_view text, std::string_view decimalSeparator) {
     std::string kept;
     kept.reserve(text.size());
-    for (const char c : text) {
-        if (isDigit(c) || c == '.') {
-            kept += c;
+    for (std::size_t i = 0; i < text.size();) {
+        if (isDigit(text[i])) {
+            kept += text[i++];
+        } else if (!decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator)) {
+            kept += decimalSeparator;
+            i += decimalSeparator.size();
+        } else {
+            ++i;
         }
     }
     return kept;

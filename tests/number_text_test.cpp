@@ -84,6 +84,25 @@ TEST(NumberTextNumbersOnly, KeepsDigitsAndEveryDot) {
     }
 }
 
+TEST(NumberTextNumbersOnly, KeepsTheDecimalSeparatorOfTheRegion) {
+    const StripCase cases[] = {
+        {"1.234,50 €", "123450"},
+        {"(1.234,50 €)", "123450"},
+        {"7,13%", "7,13"},
+        {"1,,2.", "1,,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numbersonly(c.text, ","), c.stripped);
+    }
+    // A separator of more than one byte is kept whole; its bytes alone are not.
+    EXPECT_EQ(numbersonly("1\u066c234\u066b5", "\u066b"), "1234\u066b5");
+    EXPECT_EQ(numbersonly("1\xd9\x66"
+                          "2",
+                          "\u066b"),
+              "12");
+}
+
 // textToFloat, accepted forms
 
 struct FloatCase {
@@ -122,6 +141,12 @@ TEST(NumberTextToFloat, RoundsOnceToExtendedPrecision) {
         // More digits than a double holds, fewer than the extended significand.
         {"1234567890123456789", 1234567890123456789.0L},
         {"12345678901234567.89", 12345678901234567.89L},
+        // Past the 64-bit whole numbers.
+        {"98765432109876543210", 98765432109876543210.0L},
+        // Powers of ten past the exactly representable ones.
+        {"1E30", 1e30L},
+        {"3E-28", 3e-28L},
+        {"0.3E-29", 3e-30L},
         {"1234567.891", 1234567.891L},
         {"1234567890123.45", 1234567890123.45L},
         {"9.96", 9.96L},
@@ -262,14 +287,17 @@ TEST(NumberTextStrippedReading, FailsWithTheStrippedTextInTheMessage) {
     }
 }
 
-// Under "," as decimal separator a displayed currency text no longer converts, and a typed
-// decimal separator is dropped.
+// Under "," as decimal separator the stripping keeps the comma and drops the dots, so the
+// region's own display texts and typed decimals read as meant.
 TEST(NumberTextStrippedReading, CommaDecimalSeparator) {
     const FormatSettings settings = euroSettings();
-    EXPECT_EQ(convertErrorOf([&] { strippedReading("1.234,50 €", settings); }),
-              floatError("1.23450"));
-    EXPECT_EQ(strippedReading("7,5", settings).value(), 75.0L);
+    EXPECT_EQ(strippedReading("1.234,50 €", settings).value(), 1234.5L);
+    EXPECT_EQ(strippedReading("-1.234,50 €", settings).value(), 1234.5L);
+    EXPECT_EQ(strippedReading("7,5", settings).value(), 75.0L / 10);
+    EXPECT_EQ(strippedReading("7,13%", settings).value(), 713.0L / 100);
+    EXPECT_EQ(strippedReading("7.5", settings).value(), 75.0L);
     EXPECT_EQ(strippedReading("1234 €", settings).value(), 1234.0L);
+    EXPECT_EQ(convertErrorOf([&] { strippedReading("1,2,3", settings); }), floatError("1,2,3"));
 }
 
 TEST(NumberTextPlainReading, ReadsTheFieldUnchanged) {

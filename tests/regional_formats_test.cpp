@@ -41,16 +41,15 @@ TEST(RegionalFormats, NegativePatternFollowsSignPositionSymbolSideAndSpace) {
         int signPosition, precedes, spaced, pattern;
     };
     const Row rows[] = {
-        {0, 1, 0, 0},  {0, 0, 0, 4},  {0, 1, 1, 14}, {0, 0, 1, 15},  // parentheses
-        {1, 1, 0, 1},  {1, 0, 0, 5},  {1, 1, 1, 9},  {1, 0, 1, 8},   // sign first
-        {3, 1, 0, 1},  {3, 0, 0, 5},  {3, 1, 1, 9},  {3, 0, 1, 8},   // sign before the symbol
-        {2, 1, 0, 3},  {2, 0, 0, 7},  {2, 1, 1, 11}, {2, 0, 1, 10},  // sign last
-        {4, 1, 0, 2},  {4, 0, 0, 6},  {4, 1, 1, 12}, {4, 0, 1, 13},  // sign after the symbol
+        {0, 1, 0, 0}, {0, 0, 0, 4}, {0, 1, 1, 14}, {0, 0, 1, 15},  // parentheses
+        {1, 1, 0, 1}, {1, 0, 0, 5}, {1, 1, 1, 9},  {1, 0, 1, 8},   // sign first
+        {3, 1, 0, 1}, {3, 0, 0, 5}, {3, 1, 1, 9},  {3, 0, 1, 8},   // sign before the symbol
+        {2, 1, 0, 3}, {2, 0, 0, 7}, {2, 1, 1, 11}, {2, 0, 1, 10},  // sign last
+        {4, 1, 0, 2}, {4, 0, 0, 6}, {4, 1, 1, 12}, {4, 0, 1, 13},  // sign after the symbol
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message()
-                     << "sign " << row.signPosition << " precedes " << row.precedes << " spaced "
-                     << row.spaced);
+        SCOPED_TRACE(testing::Message() << "sign " << row.signPosition << " precedes "
+                                        << row.precedes << " spaced " << row.spaced);
         const auto c = conventions(1, 0, row.precedes, row.spaced, row.signPosition);
         EXPECT_EQ(formatSettingsFrom(c).negativeCurrencyPattern, row.pattern);
     }
@@ -91,7 +90,7 @@ TEST(RegionalFormats, SeparatorsAreOneCharacterOrTheDefault) {
 
 // The real locales, as the C library defines them.
 class RegionalFormatsOfLocale : public testing::Test {
-protected:
+  protected:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
     bool use(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
