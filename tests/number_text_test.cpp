@@ -86,8 +86,8 @@ TEST(NumberTextNumbersOnly, KeepsDigitsAndEveryDot) {
 
 TEST(NumberTextNumbersOnly, KeepsTheDecimalSeparatorOfTheRegion) {
     const StripCase cases[] = {
-        {"1.234,50 €", "123450"},
-        {"(1.234,50 €)", "123450"},
+        {"1.234,50 €", "1234,50"},
+        {"(1.234,50 €)", "1234,50"},
         {"7,13%", "7,13"},
         {"1,,2.", "1,,2"},
     };
