@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kUnsaid = CHAR_MAX;
 
-bool said(int value) { return value != kUnsaid; }
+bool said(int value) {
+    return value != kUnsaid;
+}
 
 std::size_t codePoints(std::string_view text) {
     std::size_t count = 0;
