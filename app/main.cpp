@@ -1,0 +1,50 @@
+// Plimsa: the loan calculator's window.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/mainform.h"
+#include "platform/first_paint_probe.h"
+#include "platform/regional_formats.h"
+
+namespace {
+
+// Without a display Qt aborts with a long message; say what to do instead.
+bool displayAvailable() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs(
+            "plimsa: no display is available; run it on a desktop, or without one as "
+            "'xvfb-run plimsa' (Debian package xvfb).\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+    // The window is laid out in pixels and scaled once by our own display scale, so Qt's
+    // automatic scaling by the screen's pixels per inch stays off.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Fonts are designed at 96 pixels per inch too; the display scale enlarges them.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", "96");
+    }
+
+    QApplication application(argc, argv);  // also sets the C library's locale from the user's
+    const plimsa::FormatSettings settings =
+        plimsa::formatSettingsFrom(plimsa::currentLocaleConventions());
+
+    plimsa::TForm1 form(settings);
+    plimsa::installFirstPaintProbe(&form);
+    form.show();
+    return application.exec();
+    // The window is destroyed here, after the loop, and writes the settings as it goes.
+}

@@ -1,0 +1,346 @@
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWindow>
+#include <cmath>
+
+#include "calc/calculate.h"
+#include "calc/spinner.h"
+#include "platform/handler_guard.h"
+#include "platform/message_box.h"
+#include "platform/scaling.h"
+#include "platform/screen.h"
+
+namespace plimsa {
+
+double scalefactor = 1.0;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 371;
+constexpr int kClientHeight = 490;
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
+    ui.setupUi(this);
+    // A fixed frame with a system menu and minimise, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    autoSizeLabels(this);
+    connectHandlers();
+    for (QLineEdit* field : {ui.amted, ui.rateed, ui.payed, ui.yred}) {
+        field->installEventFilter(this);
+    }
+    updateRadioTabStops();
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    runGuarded([this] { FormDestroy(); });
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::connectHandlers() {
+    connect(ui.exitbutton, &QPushButton::clicked, this, guarded([this] { exitbuttonClick(); }));
+    connect(ui.calcbutton, &QPushButton::clicked, this,
+            guarded([this] { calcbuttonClick(ui.calcbutton); }));
+    connect(ui.aboutbutton, &QPushButton::clicked, this, guarded([this] { aboutbuttonClick(); }));
+    connect(ui.clearbutton, &QPushButton::clicked, this, guarded([this] { clearbuttonClick(); }));
+
+    const auto spinner = [this](TUpDown* updown, void (TForm1::*handler)(TUDBtnType)) {
+        connect(updown, &TUpDown::clicked, this, [this, handler](TUDBtnType button) {
+            runGuarded([&] { (this->*handler)(button); });
+        });
+    };
+    spinner(ui.loanupdown, &TForm1::loanupdownClick);
+    spinner(ui.rateUpDown, &TForm1::rateUpDownClick);
+    spinner(ui.payupdown, &TForm1::payupdownClick);
+    spinner(ui.yrUpDown, &TForm1::yrUpDownClick);
+
+    // A frequency handler runs whenever its button becomes checked: by the user, or by code
+    // such as the stored settings (setChecked emits toggled, never clicked).
+    const auto frequency = [this](QRadioButton* button, void (TForm1::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked) {
+                runGuarded([&] { (this->*handler)(); });
+            }
+        });
+    };
+    frequency(ui.weeklyrb, &TForm1::weeklyrbClick);
+    frequency(ui.fortrb, &TForm1::fortrbClick);
+    frequency(ui.monthlyrb, &TForm1::monthlyrbClick);
+
+    const auto change = [this](QLineEdit* field, void (TForm1::*handler)()) {
+        connect(field, &QLineEdit::textChanged, this,
+                guarded([this, handler] { (this->*handler)(); }));
+    };
+    change(ui.amted, &TForm1::amtedChange);
+    change(ui.rateed, &TForm1::rateedChange);
+    change(ui.payed, &TForm1::payedChange);
+    change(ui.yred, &TForm1::yredChange);
+
+    for (QRadioButton* button :
+         {ui.weeklyrb, ui.fortrb, ui.monthlyrb, ui.loanrb, ui.intrb, ui.payrb, ui.yrrb}) {
+        connect(button, &QRadioButton::toggled, this, [this] { updateRadioTabStops(); });
+    }
+}
+
+// The window's starting state, position and display scale, in this order.
+void TForm1::FormCreate() {
+    Form1 = this;
+    ui.amted->setText("");
+    ui.rateed->setText("");
+    setApplicationTitle("Plimsa");
+    ui.payed->setText("");
+    ui.yred->setText("30");
+    ui.totpaided->setText("");
+    ui.intpaided->setText("");
+
+    // Centred for the unscaled outer size, dividing with truncation. The frame is known only
+    // once a window manager has framed the window; until then the outer size is the client's.
+    const QSize screen = primaryScreenPixels();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const int outerWidth = width() + frame.left() + frame.right();
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    const int top = (screen.height() - outerHeight) / 2;
+    const int left = (screen.width() - outerWidth) / 2;
+    move(left, top);
+
+    readregistry();
+
+    if (ui.weeklyrb->isChecked()) {
+        ui.payrb->setText("Weekly Payment");
+    } else if (ui.fortrb->isChecked()) {
+        ui.payrb->setText("Fortnightly Payment");
+    }
+
+    // The screen width is read afresh for each comparison.
+    if (primaryScreenPixels().width() <= 1920) {
+        scalefactor = 1.0;
+    } else if (primaryScreenPixels().width() <= 2560) {
+        scalefactor = 1.25;
+    } else {
+        scalefactor = 1.5;
+    }
+    scaleBy(this, static_cast<int>(std::lround(scalefactor * 100)), 100);
+}
+
+// The About window is scaled once, when the main window is first shown.
+void TForm1::FormShow() {
+    if (aboutForm_ != nullptr) {
+        scaleBy(aboutForm_, static_cast<int>(std::lround(scalefactor * 100)), 100);
+    }
+}
+
+void TForm1::FormDestroy() {
+    writeregistry();
+}
+
+// The settings kept between runs come with the settings store; until then nothing is read.
+void TForm1::readregistry() {}
+
+void TForm1::writeregistry() {}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        runGuarded([this] { FormShow(); });
+    }
+}
+
+// Closing the window ends the program, whatever the About window's state.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        return payedKeyPress(watched, static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::payedKeyPress(QObject* sender, int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    // The field never receives the key, even when the command ends in an error.
+    runGuarded([this, sender] { calcbuttonClick(sender); });
+    return true;
+}
+
+void TForm1::exitbuttonClick() {
+    QCoreApplication::quit();
+}
+
+void TForm1::calcbuttonClick(QObject* /*sender*/) {
+    calculate(*this, settings_);
+}
+
+// The About window comes with its own change; until then the "?" button shows nothing.
+void TForm1::aboutbuttonClick() {}
+
+void TForm1::loanupdownClick(TUDBtnType button) {
+    spin(Field::Amount, button);
+}
+void TForm1::rateUpDownClick(TUDBtnType button) {
+    spin(Field::Rate, button);
+}
+void TForm1::payupdownClick(TUDBtnType button) {
+    spin(Field::Payment, button);
+}
+void TForm1::yrUpDownClick(TUDBtnType button) {
+    spin(Field::Years, button);
+}
+
+void TForm1::spin(Field field, TUDBtnType button) {
+    static constexpr Spinner kSpinners[] = {Spinner::Amount, Spinner::Rate, Spinner::Payment,
+                                            Spinner::Years};
+    const auto next = spunText(kSpinners[static_cast<int>(field)],
+                               button == btNext ? SpinDirection::Up : SpinDirection::Down,
+                               text(field), settings_);
+    if (next) {
+        setText(field, *next);
+        // Shown at once, also while an arrow is held down.
+        edit(field)->repaint();
+    }
+}
+
+void TForm1::weeklyrbClick() {
+    frequencyChosen(ui.weeklyrb, "Weekly Payment");
+}
+void TForm1::fortrbClick() {
+    frequencyChosen(ui.fortrb, "Fortnightly Payment");
+}
+void TForm1::monthlyrbClick() {
+    frequencyChosen(ui.monthlyrb, "Monthly Payment");
+}
+
+void TForm1::frequencyChosen(QRadioButton* button, const char* caption) {
+    if (button->isChecked()) {
+        ui.payrb->setText(caption);
+    }
+    clearentry();
+}
+
+void TForm1::amtedChange() {
+    fieldChanged(Field::Amount);
+}
+void TForm1::rateedChange() {
+    fieldChanged(Field::Rate);
+}
+void TForm1::payedChange() {
+    fieldChanged(Field::Payment);
+}
+void TForm1::yredChange() {
+    fieldChanged(Field::Years);
+}
+
+void TForm1::fieldChanged(Field field) {
+    if (changeEmptiesUnknown(field, solveFor())) {
+        clearentry();
+    }
+}
+
+void TForm1::clearentry() {
+    if (!isVisible()) {
+        return;
+    }
+    setText(unknownField(solveFor()), "");
+}
+
+void TForm1::clearbuttonClick() {
+    for (const Field field : {Field::Amount, Field::Rate, Field::Payment, Field::Years,
+                              Field::TotalPaid, Field::InterestPaid}) {
+        setText(field, "");
+    }
+}
+
+// In each radio group only the checked button is a tab stop, so that with no solve-for choice
+// made Tab passes over that group until one is chosen by mouse or access key. The others still
+// take the focus by mouse, access key or arrow key.
+void TForm1::updateRadioTabStops() {
+    for (QRadioButton* button :
+         {ui.weeklyrb, ui.fortrb, ui.monthlyrb, ui.loanrb, ui.intrb, ui.payrb, ui.yrrb}) {
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+QLineEdit* TForm1::edit(Field field) const {
+    switch (field) {
+        case Field::Amount:
+            return ui.amted;
+        case Field::Rate:
+            return ui.rateed;
+        case Field::Payment:
+            return ui.payed;
+        case Field::Years:
+            return ui.yred;
+        case Field::TotalPaid:
+            return ui.totpaided;
+        case Field::InterestPaid:
+            break;
+    }
+    return ui.intpaided;
+}
+
+std::string TForm1::text(Field field) const {
+    return edit(field)->text().toStdString();
+}
+
+void TForm1::setText(Field field, const std::string& text) {
+    QLineEdit* target = edit(field);
+    const QString replacement = qt(text);
+    if (target->text() != replacement) {
+        target->setText(replacement);
+    }
+}
+
+Period TForm1::period() const {
+    if (ui.weeklyrb->isChecked()) {
+        return Period::Weekly;
+    }
+    if (ui.fortrb->isChecked()) {
+        return Period::Fortnightly;
+    }
+    return Period::Monthly;
+}
+
+SolveFor TForm1::solveFor() const {
+    if (ui.loanrb->isChecked()) {
+        return SolveFor::Amount;
+    }
+    if (ui.intrb->isChecked()) {
+        return SolveFor::Rate;
+    }
+    if (ui.payrb->isChecked()) {
+        return SolveFor::Payment;
+    }
+    if (ui.yrrb->isChecked()) {
+        return SolveFor::Years;
+    }
+    return SolveFor::None;
+}
+
+void TForm1::showMessage(const std::string& text) {
+    plimsa::showMessage(qt(text));
+}
+
+}  // namespace plimsa

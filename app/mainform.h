@@ -1,0 +1,101 @@
+#pragma once
+
+// The calculator window.
+//
+// How an event flows: a control's Qt signal reaches a guarded slot, which calls the handler named
+// after the control and the event (calcbuttonClick, amtedChange, loanupdownClick, ...). Handlers
+// only route: the arithmetic lives in calc/, which sees this window through the Entries
+// interface. Every write into an entry field goes through setText, which replaces the text only
+// when it differs; the replacement emits textChanged at once, so the field's change handler runs
+// nested inside the writer (the change rule: a changed entry empties the unknown's field). Errors
+// escaping a handler end up in the default error box and the window carries on.
+
+#include <QWidget>
+
+#include "calc/entries.h"
+#include "calc/format_settings.h"
+#include "platform/updown.h"
+#include "ui_mainform.h"
+
+class QLineEdit;
+
+namespace plimsa {
+
+class TForm1 : public QWidget, public Entries {
+    Q_OBJECT
+
+  public:
+    // Builds the window from its stored layout, hidden, and runs FormCreate.
+    explicit TForm1(const FormatSettings& settings, QWidget* parent = nullptr);
+    // Runs FormDestroy.
+    ~TForm1() override;
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // The About window that FormShow scales once; the About window's own code shows it.
+    void setAboutForm(QWidget* aboutForm) { aboutForm_ = aboutForm; }
+
+    // Entries, over the real fields.
+    std::string text(Field field) const override;
+    void setText(Field field, const std::string& text) override;
+    Period period() const override;
+    SolveFor solveFor() const override;
+    void showMessage(const std::string& text) override;
+
+    // The handlers, named after their control and event.
+    void exitbuttonClick();
+    void calcbuttonClick(QObject* sender);
+    void aboutbuttonClick();
+    void rateUpDownClick(TUDBtnType button);
+    void yrUpDownClick(TUDBtnType button);
+    void payupdownClick(TUDBtnType button);
+    void loanupdownClick(TUDBtnType button);
+    void weeklyrbClick();
+    void fortrbClick();
+    void monthlyrbClick();
+    void amtedChange();
+    void rateedChange();
+    void payedChange();
+    void yredChange();
+    void clearbuttonClick();
+    // Empties the unknown's field; does nothing while the window is hidden.
+    void clearentry();
+    // Enter in one of the four entry fields calculates; returns true when the key was consumed.
+    bool payedKeyPress(QObject* sender, int key);
+
+    const Ui::TForm1& controls() const { return ui; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void readregistry();
+    void writeregistry();
+
+    void connectHandlers();
+    void spin(Field field, TUDBtnType button);
+    void frequencyChosen(QRadioButton* button, const char* caption);
+    void fieldChanged(Field field);
+    void updateRadioTabStops();
+    QLineEdit* edit(Field field) const;
+
+    Ui::TForm1 ui;
+    FormatSettings settings_;
+    QWidget* aboutForm_ = nullptr;
+    bool shownOnce_ = false;
+};
+
+// The one display scale of both windows: 1.0, 1.25 or 1.5, chosen at creation from the width of
+// the primary display.
+extern double scalefactor;
+
+// The main window instance, while it exists.
+extern TForm1* Form1;
+
+}  // namespace plimsa

@@ -1,0 +1,24 @@
+#pragma once
+
+// The four spinners beside the entry fields: one click steps the field's value by a fixed amount
+// within fixed bounds and re-displays it in the field's format.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/format_settings.h"
+
+namespace plimsa {
+
+enum class Spinner { Amount, Rate, Payment, Years };
+
+enum class SpinDirection { Up, Down };
+
+// The field's text after one click: the stripped reading of `text`, stepped when its bound
+// allows, in the field's display format ("%" after the rate). Nothing for an empty field.
+// Raises EConvertError for a text that is no number.
+std::optional<std::string> spunText(Spinner spinner, SpinDirection direction, std::string_view text,
+                                    const FormatSettings& settings);
+
+}  // namespace plimsa

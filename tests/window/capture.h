@@ -1,0 +1,46 @@
+#pragma once
+
+// Captures the program's message boxes for the lifetime of one object, so that a test reads
+// what would have been shown instead of blocking on a modal dialog. Installs itself when
+// constructed and puts back the sink it replaced when destroyed; objects nest.
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+#include "platform/message_box.h"
+
+namespace plimsa::test_support {
+
+class CapturedMessages : public MessageSink {
+  public:
+    CapturedMessages() : previous_(setMessageSink(this)) {}
+    ~CapturedMessages() override { setMessageSink(previous_); }
+    CapturedMessages(const CapturedMessages&) = delete;
+    CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+    void message(const QString& text) override { messages_.append(text); }
+    void error(const QString& text) override { errors_.append(text); }
+
+    // The texts in the order they were shown: messages as given, errors with the "." rule
+    // applied.
+    const QStringList& messages() const { return messages_; }
+    const QStringList& errors() const { return errors_; }
+    bool empty() const { return messages_.isEmpty() && errors_.isEmpty(); }
+    void clear() {
+        messages_.clear();
+        errors_.clear();
+    }
+
+  private:
+    MessageSink* previous_;
+    QStringList messages_;
+    QStringList errors_;
+};
+
+}  // namespace plimsa::test_support
+
+// GoogleTest prints texts in failure messages as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,331 @@
+#include "app/mainform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "capture.h"
+#include "platform/screen.h"
+
+namespace plimsa {
+namespace {
+
+// A calculator window on a fixed screen, with message boxes captured.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override { setPrimaryScreenPixelsForTesting(std::nullopt); }
+
+    // Creates the window (hidden, as at start-up) for a screen of the given size.
+    TForm1& create(QSize screen = {1920, 1080}) {
+        setPrimaryScreenPixelsForTesting(screen);
+        form = std::make_unique<TForm1>(settings);
+        return *form;
+    }
+
+    // Creates the window and shows it, as the event loop does at start-up.
+    TForm1& open() {
+        create();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return *form;
+    }
+
+    // The window shown, solving for the payment of $100,000 at 6 % over the 30 years it
+    // starts with.
+    void openForThePayment() {
+        open();
+        choose(ui().payrb);
+        type(ui().amted, "100000");
+        type(ui().rateed, "6");
+    }
+
+    const Ui::TForm1& ui() const { return form->controls(); }
+
+    static void type(QLineEdit* field, const QString& text) { QTest::keyClicks(field, text); }
+
+    static void replace(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    // A radio button takes clicks on its indicator, not in the middle of its wide caption.
+    static void choose(QRadioButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    static void spin(TUpDown* spinner, TUDBtnType button) {
+        click(button == btNext ? spinner->upButton() : spinner->downButton());
+    }
+
+    FormatSettings settings{"$", 0, 1, ",", ".", 2};
+    test_support::CapturedMessages captured;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainWindowTest, StartsWithItsDesignedState) {
+    const TForm1& window = create();
+    EXPECT_EQ(window.windowTitle(), "Plimsa");
+    EXPECT_EQ(window.size(), QSize(371, 490));
+    for (const QLineEdit* field :
+         {ui().amted, ui().rateed, ui().payed, ui().totpaided, ui().intpaided}) {
+        EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
+    }
+    EXPECT_EQ(ui().yred->text(), "30");
+    EXPECT_TRUE(ui().monthlyrb->isChecked());
+    EXPECT_EQ(window.solveFor(), SolveFor::None);
+    EXPECT_EQ(ui().payrb->text(), "Monthly &Payment");
+    EXPECT_TRUE(ui().totpaided->isReadOnly());
+    EXPECT_TRUE(ui().intpaided->isReadOnly());
+    EXPECT_EQ(ui().calcbutton->toolTip(), "Calculate the selected item");
+    EXPECT_EQ(scalefactor, 1.0);
+    EXPECT_EQ(Form1, form.get());
+}
+
+TEST_F(MainWindowTest, IsCentredForItsUnscaledSizeWithTruncatingDivision) {
+    create({1366, 768});
+    EXPECT_EQ(form->pos(), QPoint((1366 - 371) / 2, (768 - 490) / 2));
+    EXPECT_EQ(form->pos(), QPoint(497, 139));
+}
+
+TEST_F(MainWindowTest, ChoosesTheScaleFromTheScreenWidth) {
+    struct Row {
+        int width;
+        double scale;
+        QSize client;
+    };
+    const Row rows[] = {{1920, 1.0, {371, 490}},
+                        {1921, 1.25, {464, 613}},
+                        {2560, 1.25, {464, 613}},
+                        {2561, 1.5, {557, 735}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.width);
+        create({row.width, 1440});
+        EXPECT_EQ(scalefactor, row.scale);
+        EXPECT_EQ(form->size(), row.client);
+        // The position is the one centring gave for the unscaled window.
+        EXPECT_EQ(form->pos(), QPoint((row.width - 371) / 2, (1440 - 490) / 2));
+    }
+}
+
+TEST_F(MainWindowTest, ScalesEveryControlByItsEdges) {
+    create({2560, 1440});
+    EXPECT_EQ(ui().amted->pos(), QPoint(258, 210));
+    EXPECT_EQ(ui().amted->width(), 151);
+    EXPECT_EQ(ui().Label5->font().pointSize(), 29);
+    EXPECT_EQ(ui().weeklyrb->pos(), QPoint(26, 33));  // inside the group box
+}
+
+TEST_F(MainWindowTest, CalculatesThePaymentOnEnterInEveryEntryField) {
+    openForThePayment();
+    for (QLineEdit* field : {ui().amted, ui().rateed, ui().payed, ui().yred}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString before = field == ui().payed ? QString() : field->text();
+        ui().payed->clear();
+        ui().totpaided->clear();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(ui().payed->text(), "$599.55");
+        EXPECT_EQ(ui().totpaided->text(), "$215,838.19");
+        EXPECT_EQ(ui().intpaided->text(), "$115,838.19");
+    }
+    EXPECT_EQ(ui().amted->text(), "$100,000.00");
+    EXPECT_EQ(ui().rateed->text(), "6.00%");
+    EXPECT_TRUE(captured.messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, EnterElsewhereDoesNotCalculate) {
+    openForThePayment();
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui().payrb), static_cast<QWidget*>(ui().totpaided),
+          static_cast<QWidget*>(ui().clearbutton)}) {
+        QTest::keyClick(control, Qt::Key_Return);
+    }
+    EXPECT_EQ(ui().payed->text(), "");
+    EXPECT_EQ(ui().totpaided->text(), "");
+    EXPECT_EQ(ui().amted->text(), "100000");
+}
+
+TEST_F(MainWindowTest, AFailedCheckShowsItsMessageAndKeepsThePreviousTotals) {
+    openForThePayment();
+    click(ui().calcbutton);
+    ASSERT_EQ(ui().totpaided->text(), "$215,838.19");
+    replace(ui().rateed, "0");
+    click(ui().calcbutton);
+    EXPECT_EQ(captured.messages(),
+              QStringList{"Interest rate must be greater than zero and less than 100%"});
+    EXPECT_EQ(ui().totpaided->text(), "$215,838.19");
+    EXPECT_EQ(ui().payed->text(), "");
+}
+
+TEST_F(MainWindowTest, AConversionErrorReachesTheErrorBoxAndTheWindowGoesOn) {
+    openForThePayment();
+    replace(ui().yred, "5 years");
+    click(ui().calcbutton);
+    EXPECT_EQ(captured.errors(), QStringList{"'5 years' is not a valid floating point value."});
+    EXPECT_EQ(ui().totpaided->text(), "");
+    replace(ui().yred, "30");
+    click(ui().calcbutton);
+    EXPECT_EQ(ui().payed->text(), "$599.55");
+}
+
+TEST_F(MainWindowTest, SpinnersStepTheirFieldThroughRealClicks) {
+    struct Row {
+        const char* name;
+        TUpDown* Ui::TForm1::*spinner;
+        QLineEdit* Ui::TForm1::*field;
+        TUDBtnType button;
+        const char* text;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"rate down", &Ui::TForm1::rateUpDown, &Ui::TForm1::rateed, btPrev, "1.5", "0.50%"},
+        {"rate 1 down", &Ui::TForm1::rateUpDown, &Ui::TForm1::rateed, btPrev, "1", "1.00%"},
+        {"years up", &Ui::TForm1::yrUpDown, &Ui::TForm1::yred, btNext, "99.5", "101"},
+        {"payment down", &Ui::TForm1::payupdown, &Ui::TForm1::payed, btPrev, "10", "$0.00"},
+        {"amount up", &Ui::TForm1::loanupdown, &Ui::TForm1::amted, btNext, "99999999",
+         "$100,000,999.00"},
+        {"empty stays empty", &Ui::TForm1::rateUpDown, &Ui::TForm1::rateed, btNext, "", ""},
+    };
+    open();
+    choose(ui().loanrb);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLineEdit* field = form->controls().*row.field;
+        field->setText(row.text);
+        spin(form->controls().*row.spinner, row.button);
+        EXPECT_EQ(field->text(), row.expected);
+    }
+}
+
+TEST_F(MainWindowTest, ASpinnerOnATextThatIsNoNumberShowsTheStrippedTextAndKeepsTheField) {
+    open();
+    ui().rateed->setText("abc");
+    spin(ui().rateUpDown, btNext);
+    EXPECT_EQ(captured.errors(), QStringList{"'' is not a valid floating point value."});
+    EXPECT_EQ(ui().rateed->text(), "abc");
+}
+
+TEST_F(MainWindowTest, TheChangeRuleEmptiesTheUnknownsField) {
+    open();
+    choose(ui().payrb);
+    ui().payed->setText("599.55");
+    type(ui().rateed, "7");
+    EXPECT_EQ(ui().payed->text(), "") << "typing in another field";
+
+    ui().payed->setText("599.55");
+    ui().amted->setText("1000");
+    spin(ui().loanupdown, btNext);
+    EXPECT_EQ(ui().amted->text(), "$2,000.00");
+    EXPECT_EQ(ui().payed->text(), "") << "a spinner on another field";
+
+    ui().payed->setText("599.55");
+    spin(ui().payupdown, btNext);
+    EXPECT_EQ(ui().payed->text(), "$609.55") << "the unknown's own spinner empties nothing";
+
+    ui().amted->setText("$1,000.00");
+    ui().payed->setText("$609.55");
+    spin(ui().loanupdown, btPrev);
+    EXPECT_EQ(ui().payed->text(), "$609.55") << "a re-display with the same text is no change";
+}
+
+TEST_F(MainWindowTest, WithNoChoiceTheYearsFieldIsTheUnknown) {
+    open();
+    type(ui().rateed, "6");
+    EXPECT_EQ(ui().yred->text(), "");
+    type(ui().yred, "25");
+    EXPECT_EQ(ui().yred->text(), "");
+}
+
+TEST_F(MainWindowTest, NothingIsEmptiedWhileTheWindowIsHidden) {
+    create();
+    ui().rateed->setText("6");
+    ui().weeklyrb->setChecked(true);
+    EXPECT_EQ(ui().yred->text(), "30");
+    EXPECT_EQ(ui().payrb->text(), "Weekly Payment");
+}
+
+TEST_F(MainWindowTest, AFrequencyRenamesThePaymentChoiceAndEmptiesTheUnknown) {
+    open();
+    choose(ui().loanrb);
+    ui().amted->setText("5000");
+    ui().totpaided->setText("$1.00");
+    choose(ui().weeklyrb);
+    EXPECT_EQ(ui().payrb->text(), "Weekly Payment");
+    EXPECT_EQ(ui().amted->text(), "");
+    EXPECT_EQ(ui().totpaided->text(), "$1.00");
+    choose(ui().fortrb);
+    EXPECT_EQ(ui().payrb->text(), "Fortnightly Payment");
+    choose(ui().monthlyrb);
+    EXPECT_EQ(ui().payrb->text(), "Monthly Payment");
+
+    ui().amted->setText("5000");
+    choose(ui().monthlyrb);  // already chosen: nothing happens
+    EXPECT_EQ(ui().amted->text(), "5000");
+}
+
+TEST_F(MainWindowTest, ClearEmptiesEveryFieldAndKeepsTheChoices) {
+    open();
+    choose(ui().payrb);
+    choose(ui().weeklyrb);
+    type(ui().amted, "100000");
+    type(ui().rateed, "6");
+    click(ui().calcbutton);
+    click(ui().clearbutton);
+    for (const QLineEdit* field :
+         {ui().amted, ui().rateed, ui().payed, ui().yred, ui().totpaided, ui().intpaided}) {
+        EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
+    }
+    EXPECT_TRUE(ui().payrb->isChecked());
+    EXPECT_TRUE(ui().weeklyrb->isChecked());
+    EXPECT_EQ(ui().payrb->text(), "Weekly Payment");
+}
+
+TEST_F(MainWindowTest, TabPassesOverTheSolveForGroupUntilOneIsChosen) {
+    open();
+    QApplication::setActiveWindow(form.get());
+    ui().monthlyrb->setFocus();
+    QTest::keyClick(ui().monthlyrb, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui().amted);
+
+    choose(ui().intrb);
+    ui().monthlyrb->setFocus();
+    QTest::keyClick(ui().monthlyrb, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "intrb");
+    QTest::keyClick(ui().intrb, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui().amted);
+
+    // Arrow keys still move through the group, choosing as they go.
+    ui().intrb->setFocus();
+    QTest::keyClick(ui().intrb, Qt::Key_Down);
+    EXPECT_TRUE(ui().payrb->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), ui().payrb);
+}
+
+TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheEventLoop) {
+    // Runs the event loop until the window ends it, or fails after a few seconds.
+    const auto loopEndsAfter = [](const std::function<void()>& action) {
+        QTimer::singleShot(0, action);
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &timeout, [] { QCoreApplication::exit(1); });
+        timeout.start(5000);
+        return QApplication::exec();
+    };
+    open();
+    EXPECT_EQ(loopEndsAfter([this] { click(ui().exitbutton); }), 0);
+    form->show();
+    EXPECT_EQ(loopEndsAfter([this] { form->close(); }), 0);
+}
+
+}  // namespace
+}  // namespace plimsa

@@ -1,0 +1,133 @@
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/window/capture.h"
+
+namespace plimsa {
+namespace {
+
+using test_support::CapturedMessages;
+
+TEST(MessageSink, captures_messages_as_given_and_errors_with_the_full_stop_rule) {
+    CapturedMessages captured;
+    showMessage("Line one\rLine two");
+    showDefaultError("InterestRate3");
+    showDefaultError("Done.");
+    EXPECT_EQ(captured.messages(), QStringList{"Line one\rLine two"});
+    EXPECT_EQ(captured.errors(), QStringList({"InterestRate3.", "Done."}));
+}
+
+TEST(MessageSink, a_nested_capture_hands_back_to_the_one_it_replaced) {
+    {
+        CapturedMessages outer;
+        {
+            CapturedMessages inner;
+            showMessage("inner");
+            EXPECT_EQ(inner.messages(), QStringList{"inner"});
+        }
+        showMessage("outer");
+        EXPECT_EQ(outer.messages(), QStringList{"outer"});
+    }
+    // With both gone the real boxes are back: no sink is installed.
+    CapturedMessages probe;
+    EXPECT_EQ(setMessageSink(nullptr), &probe);
+    EXPECT_EQ(setMessageSink(&probe), nullptr);
+}
+
+// The real box, answered with a key once it is open. A box that the key does not close is
+// closed anyway and fails the test, so that no run is left waiting on a dialog.
+class BoxAnswer {
+  public:
+    explicit BoxAnswer(Qt::Key key) : key_(key) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { poll(); });
+        timer_.start();
+    }
+
+    bool answered() const { return answered_; }
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::WindowModality modality = Qt::NonModal;
+    QStringList buttons;
+
+  private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        if (answered_ && box == box_) {
+            ADD_FAILURE() << "the box stayed open after the key";
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        answered_ = true;
+        box_ = box;
+        title = box->windowTitle();
+        icon = box->icon();
+        text = box->text();
+        format = box->textFormat();
+        modality = box->windowModality();
+        for (QAbstractButton* button : box->buttons()) {
+            buttons.append(button->text());
+        }
+        QTest::keyClick(box, key_);
+    }
+
+    Qt::Key key_;
+    QTimer timer_;
+    bool answered_ = false;
+    QPointer<QMessageBox> box_;
+};
+
+class RealMessageBox : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previousTitle_ = applicationTitle();
+        setApplicationTitle("Plimsa");
+    }
+    void TearDown() override {
+        setApplicationTitle(previousTitle_);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog was left open";
+    }
+
+  private:
+    QString previousTitle_;
+};
+
+TEST_F(RealMessageBox, the_message_box_has_the_title_no_icon_and_line_breaks_and_closes_on_enter) {
+    BoxAnswer answer(Qt::Key_Enter);
+    showMessage("Line one\rLine two\r\r<b>typed</b>");
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.title, "Plimsa");
+    EXPECT_EQ(answer.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answer.text, "Line one\nLine two\n\n<b>typed</b>");
+    EXPECT_EQ(answer.format, Qt::PlainText);
+    EXPECT_EQ(answer.modality, Qt::ApplicationModal);
+    EXPECT_EQ(answer.buttons, QStringList{"OK"});
+}
+
+TEST_F(RealMessageBox, the_default_error_box_has_the_error_icon_and_closes_on_escape) {
+    BoxAnswer answer(Qt::Key_Escape);
+    showDefaultError("'<i>12</i>' is not a valid floating point value");
+    ASSERT_TRUE(answer.answered());
+    EXPECT_EQ(answer.title, "Plimsa");
+    EXPECT_EQ(answer.icon, QMessageBox::Critical);
+    EXPECT_EQ(answer.text, "'<i>12</i>' is not a valid floating point value.");
+    EXPECT_EQ(answer.format, Qt::PlainText);
+    EXPECT_EQ(answer.modality, Qt::ApplicationModal);
+    EXPECT_EQ(answer.buttons.size(), 1);
+}
+
+}  // namespace
+}  // namespace plimsa
