@@ -9,11 +9,14 @@
 #include <cmath>
 
 #include "calc/calculate.h"
+#include "calc/errors.h"
+#include "calc/integer_text.h"
 #include "calc/spinner.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
+#include "platform/settings_store.h"
 
 namespace plimsa {
 
@@ -151,10 +154,81 @@ void TForm1::FormDestroy() {
     writeregistry();
 }
 
-// The settings kept between runs come with the settings store; until then nothing is read.
-void TForm1::readregistry() {}
+// The settings of the last run: texts only when stored non-empty, the choices by checking their
+// buttons (which runs the frequency handlers), and the position unless it is no integer.
+void TForm1::readregistry() {
+    const auto store = SettingsStore::open(false);
+    if (store == nullptr) {
+        return;
+    }
+    const auto readText = [&](const char* name, Field field) {
+        const std::string text = store->readString(name);
+        if (!text.empty()) {
+            setText(field, text);
+        }
+    };
+    readText("Amt", Field::Amount);
+    readText("Rate", Field::Rate);
+    readText("Payment", Field::Payment);
+    readText("Years", Field::Years);
 
-void TForm1::writeregistry() {}
+    if (const std::string period = store->readString("Period"); !period.empty()) {
+        if (period == "1") {
+            ui.monthlyrb->setChecked(true);
+        } else if (period == "2") {
+            ui.fortrb->setChecked(true);
+        } else {
+            ui.weeklyrb->setChecked(true);
+        }
+    }
+    if (const std::string solveFor = store->readString("SolveFor"); !solveFor.empty()) {
+        switch (solveFor.front()) {
+            case '1':
+                ui.loanrb->setChecked(true);
+                break;
+            case '2':
+                ui.intrb->setChecked(true);
+                break;
+            case '3':
+                ui.payrb->setChecked(true);
+                break;
+            default:
+                ui.yrrb->setChecked(true);
+        }
+    }
+    try {
+        if (const std::string left = store->readString("Left"); !left.empty()) {
+            move(textToInt(left), y());
+        }
+        if (const std::string top = store->readString("Top"); !top.empty()) {
+            move(x(), textToInt(top));
+        }
+    } catch (const EConvertError&) {  // NOLINT(bugprone-empty-catch): a bad position is ignored
+    }
+}
+
+// All eight values, every time, as strings.
+void TForm1::writeregistry() {
+    const auto store = SettingsStore::open(true);
+    if (store == nullptr) {
+        return;
+    }
+    store->writeString("Amt", text(Field::Amount));
+    store->writeString("Rate", text(Field::Rate));
+    store->writeString("Payment", text(Field::Payment));
+    store->writeString("Years", text(Field::Years));
+    store->writeString("Period", ui.monthlyrb->isChecked() ? "1"
+                                 : ui.fortrb->isChecked()  ? "2"
+                                                           : "3");
+    const SolveFor unknown = solveFor();
+    store->writeString("SolveFor", unknown == SolveFor::Amount    ? "1"
+                                   : unknown == SolveFor::Rate    ? "2"
+                                   : unknown == SolveFor::Payment ? "3"
+                                                                  : "4");
+    store->writeString("Left", intToText(x()));
+    store->writeString("Top", intToText(y()));
+    store->close();
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -7,7 +7,7 @@ packages=(
   g++ clang cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  xvfb xauth x11-apps fonts-liberation2
+  xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2
   locales clang-format
 )
 locales_needed=(en_US de_DE)

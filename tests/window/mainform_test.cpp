@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -11,19 +12,19 @@
 #include <functional>
 #include <memory>
 
-#include "capture.h"
-#include "platform/screen.h"
+#include "window_fixture.h"
 
 namespace plimsa {
 namespace {
 
 // A calculator window on a fixed screen, with message boxes captured.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test_support::WindowTest {
   protected:
-    void TearDown() override { setPrimaryScreenPixelsForTesting(std::nullopt); }
-
     // Creates the window (hidden, as at start-up) for a screen of the given size.
+    // Each window starts as on a first run: an earlier one's settings are thrown away.
     TForm1& create(QSize screen = {1920, 1080}) {
+        form.reset();
+        QFile::remove(SettingsStore::location());
         setPrimaryScreenPixelsForTesting(screen);
         form = std::make_unique<TForm1>(settings);
         return *form;
@@ -68,7 +69,6 @@ class MainWindowTest : public ::testing::Test {
     }
 
     FormatSettings settings{"$", 0, 1, ",", ".", 2};
-    test_support::CapturedMessages captured;
     std::unique_ptr<TForm1> form;
 };
 

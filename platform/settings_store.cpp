@@ -1,0 +1,133 @@
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QVariant>
+
+namespace plimsa {
+
+namespace {
+
+constexpr const char* kOrganization = "KestrinSoftware";
+constexpr const char* kApplication = "Plimsa";
+
+#ifndef PLIMSA_SETTINGS_DIR
+#define PLIMSA_SETTINGS_DIR ""
+#endif
+
+QString& folderSetting() {
+    static QString folder = QStringLiteral(PLIMSA_SETTINGS_DIR);
+    return folder;
+}
+
+[[noreturn]] void raise(const char* format, const QString& name) {
+    throw ERegistryException(QString::fromLatin1(format).arg(name).toStdString());
+}
+
+#ifdef Q_OS_WIN
+constexpr const char* kKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware\\Plimsa";
+
+std::unique_ptr<QSettings> openKey(bool create) {
+    if (!create) {
+        const QSettings parent("HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware",
+                               QSettings::NativeFormat);
+        if (!parent.childGroups().contains(kApplication)) {
+            return nullptr;
+        }
+    }
+    auto settings = std::make_unique<QSettings>(kKey, QSettings::NativeFormat);
+    if (!settings->isWritable() || settings->status() != QSettings::NoError) {
+        return nullptr;
+    }
+    return settings;
+}
+#else
+// Full access to a file means reading it and replacing it: the save writes a temporary file
+// beside it and renames it over the old one, so the folder must be writable too.
+std::unique_ptr<QSettings> openKey(bool create) {
+    const QFileInfo file(SettingsStore::location());
+    const QString folder = file.absolutePath();
+    if (!file.exists()) {
+        if (!create || !QDir().mkpath(folder)) {
+            return nullptr;
+        }
+    } else if (!file.isFile() || !file.isReadable() || !file.isWritable()) {
+        return nullptr;
+    }
+    if (!QFileInfo(folder).isWritable()) {
+        return nullptr;
+    }
+    auto settings = std::make_unique<QSettings>(file.filePath(), QSettings::IniFormat);
+    if (settings->status() == QSettings::AccessError) {
+        return nullptr;
+    }
+    return settings;
+}
+#endif
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings)) {}
+
+std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
+    auto settings = openKey(create);
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings)));
+}
+
+QString SettingsStore::location() {
+#ifdef Q_OS_WIN
+    if (folderSetting().isEmpty()) {
+        return QString::fromLatin1(kKey);
+    }
+#endif
+    if (folderSetting().isEmpty()) {
+        return QSettings(QSettings::IniFormat, QSettings::SystemScope, kOrganization, kApplication)
+            .fileName();
+    }
+    return QDir(folderSetting())
+        .filePath(QStringLiteral("%1/%2.ini").arg(kOrganization, kApplication));
+}
+
+void SettingsStore::setFolder(const QString& folder) {
+    folderSetting() = folder;
+}
+
+std::string SettingsStore::readString(const QString& name) const {
+    const QVariant value = settings_->value(name);
+    if (!value.isValid()) {
+        return {};
+    }
+    if (value.typeId() == QMetaType::QString) {
+        QString text = value.toString();
+        const auto zero = text.indexOf(QChar(u'\0'));
+        if (zero >= 0) {
+            text.truncate(zero);
+        }
+        return text.toStdString();
+    }
+    // A value of zero length reads as empty whatever its type.
+    if (value.typeId() == QMetaType::QByteArray && value.toByteArray().isEmpty()) {
+        return {};
+    }
+    raise("Invalid data type for '%1'", name);
+}
+
+void SettingsStore::writeString(const QString& name, const std::string& value) {
+    if (firstWritten_.isEmpty()) {
+        firstWritten_ = name;
+    }
+    settings_->setValue(name, QString::fromStdString(value));
+}
+
+void SettingsStore::close() {
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError && !firstWritten_.isEmpty()) {
+        raise("Failed to set data for '%1'", firstWritten_);
+    }
+}
+
+}  // namespace plimsa
