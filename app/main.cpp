@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "about/about.h"
 #include "app/mainform.h"
 #include "platform/first_paint_probe.h"
 #include "platform/regional_formats.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
         plimsa::formatSettingsFrom(plimsa::currentLocaleConventions());
 
     plimsa::TForm1 form(settings);
+    // Created hidden right after the main window; the "?" button shows it.
+    plimsa::TAboutForm aboutForm;
+    form.setAboutForm(&aboutForm);
     plimsa::installFirstPaintProbe(&form);
     form.show();
     return application.exec();

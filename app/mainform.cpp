@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "about/about.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/integer_text.h"
@@ -268,8 +269,11 @@ void TForm1::calcbuttonClick(QObject* /*sender*/) {
     calculate(*this, settings_);
 }
 
-// The About window comes with its own change; until then the "?" button shows nothing.
-void TForm1::aboutbuttonClick() {}
+void TForm1::aboutbuttonClick() {
+    if (AboutForm != nullptr) {
+        AboutForm->showFromMainWindow();
+    }
+}
 
 void TForm1::loanupdownClick(TUDBtnType button) {
     spin(Field::Amount, button);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "about/about.h"
 #include "window_fixture.h"
 
 namespace plimsa {
@@ -309,6 +310,26 @@ TEST_F(MainWindowTest, TabPassesOverTheSolveForGroupUntilOneIsChosen) {
     QTest::keyClick(ui().intrb, Qt::Key_Down);
     EXPECT_TRUE(ui().payrb->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), ui().payrb);
+}
+
+TEST_F(MainWindowTest, TheQuestionMarkShowsTheAboutWindowScaledOnceWithTheWindow) {
+    TAboutForm about;
+    ASSERT_EQ(about.size(), QSize(340, 283));
+    create({2560, 1440});
+    form->setAboutForm(&about);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.size(), QSize(425, 354));  // 283 * 1.25 rounds up
+
+    click(ui().aboutbutton);
+    EXPECT_TRUE(about.isVisible());
+    about.hide();
+    // Showing the main window again does not scale the About window a second time.
+    form->hide();
+    form->show();
+    click(ui().aboutbutton);
+    EXPECT_EQ(about.size(), QSize(425, 354));  // 283 * 1.25 rounds up
 }
 
 TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheEventLoop) {

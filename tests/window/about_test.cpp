@@ -1,0 +1,633 @@
+#include "about/about.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "about/urllbl.h"
+#include "platform/scaling.h"
+#include "platform/screen.h"
+#include "tests/window/capture.h"
+
+namespace plimsa {
+namespace {
+
+// Records what the program hands to the desktop instead of starting a browser or a mail
+// program: QDesktopServices::openUrl passes these schemes to `open`. Tests may add their own
+// entries to the same log to check the order of events.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+
+  public:
+    OpenedLinks() {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~OpenedLinks() override {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    OpenedLinks(const OpenedLinks&) = delete;
+    OpenedLinks& operator=(const OpenedLinks&) = delete;
+
+    Q_INVOKABLE void open(const QUrl& url) { log.append(url.toString()); }
+
+    QStringList log;
+
+  private:
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto"};
+};
+
+const QColor kLinkColour(56, 121, 190);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+// ----- The link label -----
+
+// A link label on a shown window whose font is quite unlike the label's own.
+class URLLabelTest : public ::testing::Test {
+  protected:
+    URLLabelTest() {
+        QFont parentFont(QStringLiteral("Liberation Serif"), 14);
+        parentFont.setBold(true);
+        parentFont.setItalic(true);
+        host.setFont(parentFont);
+        host.resize(400, 100);
+        label = new TURLLabel(&host);
+        label->setObjectName(QStringLiteral("URLLabel1"));
+        label->move(10, 10);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    void enter() {
+        const QPointF inside(2, 2);
+        QEnterEvent event(inside, inside, label->mapToGlobal(inside));
+        QApplication::sendEvent(label, &event);
+    }
+
+    void leave() {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(label, &event);
+    }
+
+    void click() { QTest::mouseClick(label, Qt::LeftButton); }
+
+    test_support::CapturedMessages captured;
+    OpenedLinks links;
+    QWidget host;
+    TURLLabel* label;  // owned by host
+};
+
+TEST_F(URLLabelTest, StartsAsALinkWithAFontOfItsOwn) {
+    EXPECT_EQ(label->URL(), "");
+    EXPECT_EQ(label->EmailAddress(), "");
+    EXPECT_EQ(label->EmailSubject(), "");
+    EXPECT_EQ(label->HighlightFontColor(), kRed);
+    EXPECT_TRUE(label->ColorChange());
+    EXPECT_EQ(label->fontColor(), kLinkColour);
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    // Nothing of the parent's font, not even its style.
+    EXPECT_EQ(label->font().family(), "Tahoma");
+    EXPECT_EQ(label->font().pointSize(), 8);
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_FALSE(label->font().underline());
+    // The same values reach a stored form by name.
+    EXPECT_EQ(label->property("HighlightFontColor").value<QColor>(), kRed);
+    EXPECT_TRUE(label->setProperty("URL", QStringLiteral("www.kestrinsoftware.example")));
+    EXPECT_EQ(label->URL(), "www.kestrinsoftware.example");
+}
+
+TEST_F(URLLabelTest, AClickOpensWhatItsAddressesChoose) {
+    struct Row {
+        const char* name;
+        const char* url;
+        const char* emailAddress;
+        const char* emailSubject;
+        const char* opened;  // empty: nothing is opened
+    };
+    const Row rows[] = {
+        {"a web address opens as http", "www.kestrinsoftware.example/sware/", "", "",
+         "http://www.kestrinsoftware.example/sware/"},
+        {"a web address with a scheme opens as given", "https://www.kestrinsoftware.example/a", "",
+         "", "https://www.kestrinsoftware.example/a"},
+        {"a web call ignores the subject", "www.kestrinsoftware.example", "", "Hello",
+         "http://www.kestrinsoftware.example"},
+        {"an e-mail address with its subject unchanged", "", "contact@kestrinsoftware.example",
+         "Re: rates & terms", "mailto:contact@kestrinsoftware.example?subject=Re: rates & terms"},
+        {"an e-mail address without a subject", "", "contact@kestrinsoftware.example", "",
+         "mailto:contact@kestrinsoftware.example"},
+        {"a valid e-mail address wins over the URL", "www.kestrinsoftware.example",
+         "contact@kestrinsoftware.example", "", "mailto:contact@kestrinsoftware.example"},
+        {"the only dot before the @ passes", "", "first.last@localhost", "",
+         "mailto:first.last@localhost"},
+        {"an address without @ opens nothing", "", "contact.kestrinsoftware.example", "", ""},
+        {"an address without . opens nothing", "", "contact@localhost", "", ""},
+        {"an address starting with @ opens nothing", "", "@kestrinsoftware.example", "", ""},
+        {"an address starting with . opens nothing", "", ".contact@kestrinsoftware.example", "",
+         ""},
+        {"a failed e-mail address goes on to the URL", "www.kestrinsoftware.example",
+         "@kestrinsoftware.example", "Hello", "http://www.kestrinsoftware.example"},
+        {"a bare e-mail address in the URL is mailto", "contact@kestrinsoftware.example", "",
+         "Loan question", "mailto:contact@kestrinsoftware.example?subject=Loan question"},
+        {"so is any URL with an @ and a . after its start", "www.kestrinsoftware.example/@news", "",
+         "", "mailto:www.kestrinsoftware.example/@news"},
+        {"a URL starting with . is a web address", ".kestrinsoftware@example", "", "",
+         "http://.kestrinsoftware@example"},
+        {"nothing to open", "", "", "Hello", ""},
+    };
+    label->setText(QStringLiteral("Click here"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        links.log.clear();
+        label->setURL(QString::fromUtf8(row.url));
+        label->setEmailAddress(QString::fromUtf8(row.emailAddress));
+        label->setEmailSubject(QString::fromUtf8(row.emailSubject));
+        click();
+        const QString opened = QString::fromUtf8(row.opened);
+        EXPECT_EQ(links.log, opened.isEmpty() ? QStringList() : QStringList{opened});
+    }
+    EXPECT_TRUE(captured.empty());
+}
+
+TEST_F(URLLabelTest, OnClickRunsBeforeTheLinkOpensAndAnErrorInItStopsTheClick) {
+    label->setURL(QStringLiteral("www.kestrinsoftware.example"));
+    label->OnClick = [this](QObject* sender) {
+        EXPECT_EQ(sender, label);
+        links.log.append(QStringLiteral("OnClick"));
+    };
+    click();
+    EXPECT_EQ(links.log, QStringList({"OnClick", "http://www.kestrinsoftware.example"}));
+
+    // With no address at all the click runs OnClick only.
+    links.log.clear();
+    label->setURL(QString());
+    click();
+    EXPECT_EQ(links.log, QStringList{"OnClick"});
+
+    // A press that leaves the label before the release is no click.
+    links.log.clear();
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 2));
+    EXPECT_TRUE(links.log.isEmpty());
+
+    label->setURL(QStringLiteral("www.kestrinsoftware.example"));
+    label->OnClick = [](QObject*) { throw std::runtime_error("Click failed"); };
+    click();
+    EXPECT_TRUE(links.log.isEmpty());
+    EXPECT_EQ(captured.errors(), QStringList{"Click failed."});
+}
+
+TEST_F(URLLabelTest, HoveringUnderlinesAndHighlightsAndLeavingRestoresTheColour) {
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setFontColor(kGreen);  // the colour in force when the pointer enters comes back
+    QStringList events;
+    label->OnMouseEnter = [&](QObject*) {
+        events.append(QStringLiteral("enter"));
+        EXPECT_FALSE(label->font().underline()) << "OnMouseEnter runs first";
+    };
+    label->OnMouseLeave = [&](QObject*) {
+        events.append(QStringLiteral("leave"));
+        EXPECT_TRUE(label->font().underline()) << "OnMouseLeave runs first";
+    };
+
+    enter();
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->fontColor(), kRed);
+    leave();
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->fontColor(), kGreen);
+    EXPECT_EQ(events, QStringList({"enter", "leave"}));
+
+    // A new highlight colour shows at the next entry, not while the pointer is over the label.
+    enter();
+    label->setHighlightFontColor(QColor(0, 0, 255));
+    EXPECT_EQ(label->fontColor(), kRed);
+    leave();
+    enter();
+    EXPECT_EQ(label->fontColor(), QColor(0, 0, 255));
+    leave();
+    EXPECT_EQ(label->fontColor(), kGreen);
+}
+
+TEST_F(URLLabelTest, WithColorChangeOffHoveringOnlyUnderlines) {
+    label->setColorChange(false);
+    enter();
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->fontColor(), kLinkColour);
+    leave();
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(label->fontColor(), kLinkColour);
+}
+
+TEST_F(URLLabelTest, ThePointerOfARealMouseHighlightsTheLink) {
+    label->setText(QStringLiteral("www.kestrinsoftware.example"));
+    QTest::mouseMove(&host, QPoint(300, 80));
+    QTest::mouseMove(label, QPoint(5, label->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return label->font().underline(); }));
+    EXPECT_EQ(label->fontColor(), kRed);
+    QTest::mouseMove(&host, QPoint(300, 80));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !label->font().underline(); }));
+    EXPECT_EQ(label->fontColor(), kLinkColour);
+}
+
+TEST_F(URLLabelTest, SettingTheURLCaptionsOnlyALabelWithoutACaptionOfItsOwn) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"an empty caption takes the URL", "", "www.kestrinsoftware.example"},
+        {"a caption that is still the name takes the URL", "URLLabel1",
+         "www.kestrinsoftware.example"},
+        {"the name in other letters stays", "urllabel1", "urllabel1"},
+        {"a caption typed by hand stays", "Our home page", "Our home page"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        label->setText(QString::fromUtf8(row.caption));
+        label->setURL(QStringLiteral("www.kestrinsoftware.example"));
+        EXPECT_EQ(label->text(), row.expected);
+        EXPECT_EQ(label->URL(), "www.kestrinsoftware.example");
+    }
+
+    // Writing the caption never changes the URL; the label fits whatever it shows.
+    label->setText(QStringLiteral("Home"));
+    EXPECT_EQ(label->URL(), "www.kestrinsoftware.example");
+    label->setText(QString());
+    label->setURL(QStringLiteral("www.kestrinsoftware.example/sware/"));
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_EQ(label->pos(), QPoint(10, 10));
+}
+
+// ----- The About window -----
+
+// The About window, hidden as at start-up, beside a stand-in for the calculator window whose
+// "?" button shows it. The screen is 1920 x 1080 unless a test says otherwise.
+class AboutWindowTest : public ::testing::Test {
+  protected:
+    AboutWindowTest() {
+        setPrimaryScreenPixelsForTesting(QSize(1920, 1080));
+        calculator.setWindowTitle(QStringLiteral("Plimsa"));
+        calculator.resize(371, 490);
+        calculatorButton = new QPushButton(QStringLiteral("Clear"), &calculator);
+        calculatorButton->setGeometry(10, 10, 80, 30);
+    }
+    ~AboutWindowTest() override { setPrimaryScreenPixelsForTesting(std::nullopt); }
+    AboutWindowTest(const AboutWindowTest&) = delete;
+    AboutWindowTest& operator=(const AboutWindowTest&) = delete;
+
+    // The calculator window shown and active, as when its "?" button is clicked.
+    void showCalculator() {
+        calculator.show();
+        QApplication::setActiveWindow(&calculator);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+    }
+
+    // What the "?" button does.
+    void open() {
+        form->showFromMainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    const Ui::TAboutForm& ui() const { return form->controls(); }
+
+    test_support::CapturedMessages captured;
+    OpenedLinks links;
+    QWidget calculator;
+    QPushButton* calculatorButton;  // owned by calculator
+    std::unique_ptr<TAboutForm> form = std::make_unique<TAboutForm>();
+};
+
+const QString kHelpText = QStringLiteral(
+    "1. Select the item you want to calculate by\r"
+    "clicking on the appropriate radio button.\r"
+    "\r"
+    "2. Enter the other three values.\r"
+    "\r"
+    "3. Click on the \"Calculate\" button.\r"
+    "\r"
+    "Note: Every effort has been made to make\r"
+    "calculations as accurate as possible, but\r"
+    "this freeware program comes with no\r"
+    "guarantee as to the accuracy of its results.");
+
+TEST_F(AboutWindowTest, IsBuiltHiddenWithItsDesignedTextsFontsAndColours) {
+    EXPECT_EQ(AboutForm, form.get());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->isModal());
+    EXPECT_EQ(form->windowTitle(), "About this program");
+    EXPECT_EQ(form->size(), QSize(340, 283));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    // An ordinary window: a window manager keeps a dialog above the calculator window.
+    EXPECT_EQ(form->windowType(), Qt::Window);
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->font().family(), "Tahoma");
+    EXPECT_EQ(form->font().pointSize(), 10);
+
+    struct Text {
+        QLabel* label;
+        const char* text;
+        const char* family;
+        int points;
+        bool bold;
+        QColor colour;
+    };
+    const QColor black = form->palette().color(QPalette::WindowText);
+    const Text texts[] = {
+        {ui().Label5, "- Loan Calculator -", "Arial", 17, false, QColor(0, 0, 255)},
+        {ui().versionlabel, "v1.1", "Tahoma", 10, false, black},
+        {ui().Label6, "Freeware by Kestrin Software", "Tahoma", 10, false, black},
+        {ui().Label7, "Copyright (C) 2026 Kestrin Software", "Tahoma", 10, false, black},
+        {ui().Label10, "Software page:", "Tahoma", 11, true, kGreen},
+        {ui().Label1, "Philosophy page:", "Tahoma", 10, true, kGreen},
+        {ui().Label11, "Email:", "Tahoma", 10, true, kGreen},
+        {ui().URLHomePage, "www.kestrinsoftware.example/sware/", "Tahoma", 8, false, kLinkColour},
+        {ui().URLLabel1, "www.kestrinsoftware.example", "Tahoma", 8, false, kLinkColour},
+        {ui().URLMail, "contact@kestrinsoftware.example", "Tahoma", 8, false, kLinkColour},
+    };
+    for (const Text& row : texts) {
+        SCOPED_TRACE(row.label->objectName().toStdString());
+        EXPECT_EQ(row.label->text(), row.text);
+        EXPECT_EQ(row.label->font().family(), row.family);
+        EXPECT_EQ(row.label->font().pointSize(), row.points);
+        EXPECT_EQ(row.label->font().bold(), row.bold);
+        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.colour);
+    }
+    EXPECT_EQ(ui().Label7->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(ui().versionlabel->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+
+    struct Link {
+        TURLLabel* label;
+        const char* hint;
+    };
+    const Link links[] = {{ui().URLHomePage, "Where you will find all my software"},
+                          {ui().URLLabel1, "Where you will find my ideas"},
+                          {ui().URLMail, "To contact me"}};
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.label->objectName().toStdString());
+        EXPECT_EQ(link.label->URL(), link.label->text());
+        EXPECT_EQ(link.label->EmailAddress(), "");
+        EXPECT_EQ(link.label->EmailSubject(), "");
+        EXPECT_EQ(link.label->toolTip(), link.hint);
+        EXPECT_EQ(link.label->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_TRUE(link.label->ColorChange());
+        EXPECT_EQ(link.label->HighlightFontColor(), kRed);
+    }
+
+    EXPECT_EQ(ui().OKButton->text(), "OK");
+    EXPECT_EQ(ui().Button1->text(), "&Help");
+    EXPECT_TRUE(ui().OKButton->isDefault());
+    EXPECT_FALSE(ui().Button1->isDefault());
+    // Only the two buttons take the focus, OK first.
+    EXPECT_EQ(ui().OKButton->nextInFocusChain(), ui().Button1);
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const bool button = control == ui().OKButton || control == ui().Button1;
+        EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, button)
+            << control->objectName().toStdString();
+    }
+}
+
+TEST_F(AboutWindowTest, ScalesEveryControlByItsEdgesAndEveryFont) {
+    // The labels that size themselves keep only their top-left corner from these.
+    struct Row {
+        const char* name;
+        QRect at100;
+        QRect at125;
+        bool sizesItself;
+    };
+    const Row rows[] = {
+        {"Bevel1", {-12, 229, 336, 20}, {-15, 286, 420, 25}, false},
+        {"Label10", {117, 102, 0, 0}, {146, 128, 0, 0}, true},
+        {"URLHomePage", {86, 118, 0, 0}, {108, 148, 0, 0}, true},
+        {"Label11", {148, 179, 0, 0}, {185, 224, 0, 0}, true},
+        {"URLMail", {97, 194, 0, 0}, {121, 243, 0, 0}, true},
+        {"Label5", {74, 10, 0, 0}, {93, 13, 0, 0}, true},
+        {"Label6", {91, 52, 0, 0}, {114, 65, 0, 0}, true},
+        {"Label7", {40, 67, 257, 16}, {50, 84, 321, 20}, false},
+        {"Label1", {109, 142, 0, 0}, {136, 178, 0, 0}, true},
+        {"URLLabel1", {105, 158, 0, 0}, {131, 198, 0, 0}, true},
+        {"versionlabel", {112, 36, 113, 16}, {140, 45, 141, 20}, false},
+        {"OKButton", {205, 242, 92, 31}, {256, 303, 115, 38}, false},
+        {"Button1", {48, 240, 92, 31}, {60, 300, 115, 39}, false},
+    };
+    const auto check = [this, &rows](bool scaled) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const auto* control = form->findChild<QWidget*>(QString::fromLatin1(row.name));
+            ASSERT_NE(control, nullptr);
+            const QRect expected = scaled ? row.at125 : row.at100;
+            if (row.sizesItself) {
+                EXPECT_EQ(control->pos(), expected.topLeft());
+                EXPECT_EQ(control->size(), control->sizeHint());
+            } else {
+                EXPECT_EQ(control->geometry(), expected);
+            }
+        }
+    };
+    check(false);
+
+    scaleBy(form.get(), 125, 100);
+    EXPECT_EQ(form->size(), QSize(425, 354));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    check(true);
+    EXPECT_EQ(form->font().pointSize(), 13);
+    EXPECT_EQ(ui().Label5->font().pointSize(), 21);
+    EXPECT_EQ(ui().Label10->font().pointSize(), 14);
+    EXPECT_EQ(ui().Label11->font().pointSize(), 13);
+    EXPECT_EQ(ui().URLHomePage->font().pointSize(), 10);
+    EXPECT_EQ(ui().URLMail->font().pointSize(), 10);
+    EXPECT_EQ(ui().versionlabel->font().pointSize(), 13);
+}
+
+// Whatever the scale, each text fits its label and each label the window.
+TEST_F(AboutWindowTest, NoTextIsClippedAtAnyScale) {
+    for (const int scale : {100, 125, 150}) {
+        SCOPED_TRACE(scale);
+        form = std::make_unique<TAboutForm>();
+        scaleBy(form.get(), scale, 100);
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QSize needed = label->sizeHint();
+            EXPECT_GE(label->width(), needed.width());
+            EXPECT_GE(label->height(), needed.height());
+            EXPECT_LE(label->geometry().right(), form->width() - 1);
+        }
+    }
+}
+
+TEST_F(AboutWindowTest, TheFirstShowingCentresItAndLaterShowingsKeepWhereItWas) {
+    struct Row {
+        const char* name;
+        int scale;
+        QSize screen;
+    };
+    const Row rows[] = {
+        {"scale 1.0", 100, {1920, 1080}},
+        {"scale 1.25", 125, {2560, 1440}},
+        {"odd sizes divide with truncation", 150, {2561, 1441}},
+        {"a screen smaller than the window", 100, {300, 200}},
+    };
+    showCalculator();
+    // The About window's own frame is not known before it is first shown; it is taken to be
+    // the calculator window's.
+    const QMargins frame = calculator.windowHandle()->frameMargins();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setPrimaryScreenPixelsForTesting(row.screen);
+        form = std::make_unique<TAboutForm>();
+        scaleBy(form.get(), row.scale, 100);
+        QApplication::setActiveWindow(&calculator);
+        open();
+        const QSize outer = form->size().grownBy(frame);
+        const QPoint centred(std::max(0, (row.screen.width() - outer.width()) / 2),
+                             std::max(0, (row.screen.height() - outer.height()) / 2));
+        EXPECT_EQ(form->pos(), centred);
+
+        // Moved by the user, hidden with OK and shown again: it stays where it was put.
+        form->move(centred + QPoint(37, 21));
+        QTest::mouseClick(ui().OKButton, Qt::LeftButton);
+        ASSERT_FALSE(form->isVisible());
+        open();
+        EXPECT_EQ(form->pos(), centred + QPoint(37, 21));
+    }
+}
+
+TEST_F(AboutWindowTest, ShowingItWhileItIsOpenOnlyRaisesAndActivatesIt) {
+    showCalculator();
+    open();
+    form->move(150, 160);
+    ui().Button1->setFocus();
+    showCalculator();  // the calculator window covers it now
+    ui().versionlabel->setText(QString());
+
+    form->showFromMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(150, 160));
+    EXPECT_EQ(ui().versionlabel->text(), "v1.1");
+    // The focus goes back to the button that had it last.
+    EXPECT_EQ(QApplication::focusWidget(), ui().Button1);
+}
+
+TEST_F(AboutWindowTest, OkEscAndTheCloseBoxHideIt) {
+    struct Row {
+        const char* name;
+        void (*act)(TAboutForm& form, const Ui::TAboutForm& ui);
+    };
+    const Row rows[] = {
+        {"OK clicked",
+         [](TAboutForm&, const Ui::TAboutForm& ui) {
+             QTest::mouseClick(ui.OKButton, Qt::LeftButton);
+         }},
+        {"Enter on OK",
+         [](TAboutForm&, const Ui::TAboutForm& ui) {
+             QTest::keyClick(ui.OKButton, Qt::Key_Return);
+         }},
+        {"Esc",
+         [](TAboutForm& form, const Ui::TAboutForm&) { QTest::keyClick(&form, Qt::Key_Escape); }},
+        {"Esc with the focus on Help",
+         [](TAboutForm&, const Ui::TAboutForm& ui) {
+             ui.Button1->setFocus();
+             QTest::keyClick(ui.Button1, Qt::Key_Escape);
+         }},
+        {"the close box", [](TAboutForm& form, const Ui::TAboutForm&) { form.close(); }},
+    };
+    open();
+    // The first activation gives the focus to OK, the first in tab order.
+    EXPECT_EQ(QApplication::focusWidget(), ui().OKButton);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui().OKButton->setFocus();
+        open();
+        row.act(*form, ui());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(AboutForm, form.get());
+        EXPECT_TRUE(captured.empty());
+    }
+}
+
+TEST_F(AboutWindowTest, HelpShowsTheHelpTextAndLeavesTheWindowOpen) {
+    EXPECT_EQ(kHelpText.size(), 321);
+    EXPECT_EQ(kHelpText.split(QLatin1Char('\r')).size(), 11);
+    struct Row {
+        const char* name;
+        void (*act)(const Ui::TAboutForm& ui);
+    };
+    const Row rows[] = {
+        {"Help clicked",
+         [](const Ui::TAboutForm& ui) { QTest::mouseClick(ui.Button1, Qt::LeftButton); }},
+        {"Enter on the focused Help",
+         [](const Ui::TAboutForm& ui) {
+             ui.Button1->setFocus();
+             QTest::keyClick(ui.Button1, Qt::Key_Return);
+         }},
+        {"Space on the focused Help",
+         [](const Ui::TAboutForm& ui) {
+             ui.Button1->setFocus();
+             QTest::keyClick(ui.Button1, Qt::Key_Space);
+         }},
+        {"Alt+H with the focus on OK",
+         [](const Ui::TAboutForm& ui) {
+             ui.OKButton->setFocus();
+             QTest::keyClick(ui.OKButton, Qt::Key_H, Qt::AltModifier);
+         }},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        captured.clear();
+        row.act(ui());
+        // An access key presses the button and lets it go a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !captured.empty(); }));
+        EXPECT_EQ(captured.messages(), QStringList{kHelpText});
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(AboutWindowTest, ItsLinksOpenTheSoftwarePageThePhilosophyPageAndANewMessage) {
+    open();
+    for (TURLLabel* link : {ui().URLHomePage, ui().URLLabel1, ui().URLMail}) {
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    EXPECT_EQ(links.log, QStringList({"http://www.kestrinsoftware.example/sware/",
+                                      "http://www.kestrinsoftware.example",
+                                      "mailto:contact@kestrinsoftware.example"}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(AboutWindowTest, TheCalculatorWindowStaysUsableWhileItIsOpen) {
+    showCalculator();
+    open();
+    int clicks = 0;
+    QObject::connect(calculatorButton, &QPushButton::clicked, calculatorButton,
+                     [&clicks] { ++clicks; });
+    QTest::mouseClick(calculatorButton, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace plimsa
+
+#include "about_test.moc"
