@@ -13,6 +13,7 @@
 #include "calc/errors.h"
 #include "calc/integer_text.h"
 #include "calc/spinner.h"
+#include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/scaling.h"
@@ -49,7 +50,12 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
         field->installEventFilter(this);
     }
     updateRadioTabStops();
+    describeSpinner(ui.loanupdown, QStringLiteral("loan amount"));
+    describeSpinner(ui.rateUpDown, QStringLiteral("interest rate"));
+    describeSpinner(ui.payupdown, QStringLiteral("payment"));
+    describeSpinner(ui.yrUpDown, QStringLiteral("number of years"));
     runGuarded([this] { FormCreate(); });
+    nameFieldsAfterTheirCaptions();
 }
 
 TForm1::~TForm1() {
@@ -314,8 +320,20 @@ void TForm1::monthlyrbClick() {
 void TForm1::frequencyChosen(QRadioButton* button, const char* caption) {
     if (button->isChecked()) {
         ui.payrb->setText(caption);
+        nameFieldsAfterTheirCaptions();
     }
     clearentry();
+}
+
+// A screen reader reads each field by the caption beside it, the payment field by the caption
+// that follows the frequency.
+void TForm1::nameFieldsAfterTheirCaptions() {
+    nameAfterCaption(ui.amted, ui.loanrb->text());
+    nameAfterCaption(ui.rateed, ui.intrb->text());
+    nameAfterCaption(ui.payed, ui.payrb->text());
+    nameAfterCaption(ui.yred, ui.yrrb->text());
+    nameAfterCaption(ui.totpaided, ui.Label3->text());
+    nameAfterCaption(ui.intpaided, ui.Label4->text());
 }
 
 void TForm1::amtedChange() {

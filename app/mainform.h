@@ -83,6 +83,7 @@ class TForm1 : public QWidget, public Entries {
     void frequencyChosen(QRadioButton* button, const char* caption);
     void fieldChanged(Field field);
     void updateRadioTabStops();
+    void nameFieldsAfterTheirCaptions();
     QLineEdit* edit(Field field) const;
 
     Ui::TForm1 ui;

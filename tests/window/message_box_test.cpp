@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -59,6 +60,10 @@ class BoxAnswer {
     Qt::TextFormat format = Qt::AutoText;
     Qt::WindowModality modality = Qt::NonModal;
     QStringList buttons;
+    // What a screen reader is told when the box opens: its role, name and the text it reads.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString accessibleName;
+    QString accessibleValue;
 
   private:
     void poll() {
@@ -80,6 +85,11 @@ class BoxAnswer {
         modality = box->windowModality();
         for (QAbstractButton* button : box->buttons()) {
             buttons.append(button->text());
+        }
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box)) {
+            role = face->role();
+            accessibleName = face->text(QAccessible::Name);
+            accessibleValue = face->text(QAccessible::Value);
         }
         QTest::keyClick(box, key_);
     }
@@ -115,6 +125,10 @@ TEST_F(RealMessageBox, the_message_box_has_the_title_no_icon_and_line_breaks_and
     EXPECT_EQ(answer.format, Qt::PlainText);
     EXPECT_EQ(answer.modality, Qt::ApplicationModal);
     EXPECT_EQ(answer.buttons, QStringList{"OK"});
+    // A screen reader announces it as an alert and reads the title and the whole text.
+    EXPECT_EQ(answer.role, QAccessible::AlertMessage);
+    EXPECT_EQ(answer.accessibleName, "Plimsa");
+    EXPECT_EQ(answer.accessibleValue, "Line one\nLine two\n\n<b>typed</b>");
 }
 
 TEST_F(RealMessageBox, the_default_error_box_has_the_error_icon_and_closes_on_escape) {
@@ -127,6 +141,8 @@ TEST_F(RealMessageBox, the_default_error_box_has_the_error_icon_and_closes_on_es
     EXPECT_EQ(answer.format, Qt::PlainText);
     EXPECT_EQ(answer.modality, Qt::ApplicationModal);
     EXPECT_EQ(answer.buttons.size(), 1);
+    EXPECT_EQ(answer.role, QAccessible::AlertMessage);
+    EXPECT_EQ(answer.accessibleValue, "'<i>12</i>' is not a valid floating point value.");
 }
 
 }  // namespace
