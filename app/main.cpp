@@ -1,6 +1,7 @@
 // Plimsa: the loan calculator's window.
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,16 @@ bool displayAvailable() {
 #else
     return true;
 #endif
+}
+
+// The program icon for the title bar and the task bar. Every size is handed to the window system
+// before the first paint, so the larger ones, which cost time there, are left to the icon theme.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/plimsa-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -40,6 +51,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);  // also sets the C library's locale from the user's
+    // The menu entry's name, which desktops match the window with, and the icon it shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrinsoftware.Plimsa"));
+    QApplication::setWindowIcon(programIcon());
     const plimsa::FormatSettings settings =
         plimsa::formatSettingsFrom(plimsa::currentLocaleConventions());
 
