@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     // The menu entry's name, which desktops match the window with, and the icon it shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrinsoftware.Plimsa"));
     QApplication::setWindowIcon(programIcon());
-    const plimsa::FormatSettings settings =
-        plimsa::formatSettingsFrom(plimsa::currentLocaleConventions());
+    // The C library's locale on Linux, the user's Windows locale on Windows.
+    const plimsa::FormatSettings settings = plimsa::userFormatSettings();
 
     plimsa::TForm1 form(settings);
     // Created hidden right after the main window; the "?" button shows it.

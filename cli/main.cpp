@@ -10,15 +10,44 @@
 #include "cli/report.h"
 #include "platform/regional_formats.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr int kExitMessage = 1;
 constexpr int kExitError = 2;
 constexpr int kExitUsage = 64;  // EX_USAGE
 
+#ifdef _WIN32
+// The texts are UTF-8: a Windows console shows them so while the program runs, and gets its own
+// code page back afterwards. Without a console the calls fail and change nothing.
+class Utf8Console {
+  public:
+    Utf8Console() : previous_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
+    ~Utf8Console() {
+        if (previous_ != 0) {
+            SetConsoleOutputCP(previous_);
+        }
+    }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+  private:
+    UINT previous_;
+};
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    const Utf8Console console;
+#endif
     using namespace plimsa::cli;
     Options options;
     try {

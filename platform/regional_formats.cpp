@@ -2,12 +2,23 @@
 
 #include <climits>
 #include <clocale>
+#include <optional>
 #include <string_view>
 
 #if defined(__has_include) && __has_include(<langinfo.h>) && __has_include(<iconv.h>)
 #include <iconv.h>
 #include <langinfo.h>
 #define PLIMSA_HAVE_ICONV 1
+#endif
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace plimsa {
@@ -93,6 +104,62 @@ std::string toUtf8(const char* text, const char* codeset) {
 }
 #endif
 
+// An empty thousands separator means none; one of two or more characters is unreadable, and so
+// is an empty decimal separator: those keep the defaults.
+void takeSeparators(FormatSettings& settings, const std::string& thousands,
+                    const std::string& decimal) {
+    if (codePoints(thousands) <= 1) {
+        settings.thousandsSeparator = thousands;
+    }
+    if (codePoints(decimal) == 1) {
+        settings.decimalSeparator = decimal;
+    }
+}
+
+#ifdef _WIN32
+std::string toUtf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return {};
+    }
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+// A locale text, or nothing when the locale does not say.
+std::optional<std::string> localeText(const wchar_t* locale, LCTYPE item) {
+    const int size = GetLocaleInfoEx(locale, item, nullptr, 0);
+    if (size <= 0) {
+        return std::nullopt;
+    }
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    if (GetLocaleInfoEx(locale, item, text.data(), size) <= 0) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(size) - 1);  // the terminating null
+    return toUtf8(text);
+}
+
+// A locale number within [0, highest], or nothing.
+std::optional<int> localeNumber(const wchar_t* locale, LCTYPE item, int highest) {
+    DWORD value = 0;
+    // With LOCALE_RETURN_NUMBER the buffer holds a DWORD; its size is counted in wide characters.
+    const int got =
+        GetLocaleInfoEx(locale, item | LOCALE_RETURN_NUMBER, reinterpret_cast<LPWSTR>(&value),
+                        static_cast<int>(sizeof(value) / sizeof(wchar_t)));
+    if (got <= 0 || value > static_cast<DWORD>(highest)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+#endif
+
 }  // namespace
 
 FormatSettings formatSettingsFrom(const LocaleConventions& conventions) {
@@ -100,13 +167,7 @@ FormatSettings formatSettingsFrom(const LocaleConventions& conventions) {
     settings.currencySymbol = conventions.currencySymbol;
     settings.positiveCurrencyPattern = positivePattern(conventions);
     settings.negativeCurrencyPattern = negativePattern(conventions);
-    // An empty thousands separator means none; one of two or more characters is unreadable.
-    if (codePoints(conventions.thousandsSeparator) <= 1) {
-        settings.thousandsSeparator = conventions.thousandsSeparator;
-    }
-    if (codePoints(conventions.decimalSeparator) == 1) {
-        settings.decimalSeparator = conventions.decimalSeparator;
-    }
+    takeSeparators(settings, conventions.thousandsSeparator, conventions.decimalSeparator);
     settings.currencyDecimals = said(conventions.fractionDigits) ? conventions.fractionDigits : 0;
     return settings;
 }
@@ -132,9 +193,34 @@ LocaleConventions currentLocaleConventions() {
     return c;
 }
 
+#ifdef _WIN32
+FormatSettings windowsLocaleFormatSettings(const wchar_t* localeName) {
+    // Windows numbers the currency patterns as FormatSettings does.
+    constexpr int kLastPositivePattern = 3;
+    constexpr int kLastNegativePattern = 15;
+    constexpr int kMostDecimals = 9;
+    FormatSettings settings;
+    settings.currencySymbol = localeText(localeName, LOCALE_SCURRENCY).value_or("");
+    settings.positiveCurrencyPattern =
+        localeNumber(localeName, LOCALE_ICURRENCY, kLastPositivePattern).value_or(0);
+    settings.negativeCurrencyPattern =
+        localeNumber(localeName, LOCALE_INEGCURR, kLastNegativePattern).value_or(0);
+    takeSeparators(settings,
+                   localeText(localeName, LOCALE_STHOUSAND).value_or(settings.thousandsSeparator),
+                   localeText(localeName, LOCALE_SDECIMAL).value_or(settings.decimalSeparator));
+    settings.currencyDecimals =
+        localeNumber(localeName, LOCALE_ICURRDIGITS, kMostDecimals).value_or(0);
+    return settings;
+}
+
+FormatSettings userFormatSettings() {
+    return windowsLocaleFormatSettings(LOCALE_NAME_USER_DEFAULT);
+}
+#else
 FormatSettings userFormatSettings() {
     std::setlocale(LC_ALL, "");
     return formatSettingsFrom(currentLocaleConventions());
 }
+#endif
 
 }  // namespace plimsa

@@ -1,6 +1,7 @@
 #pragma once
 
-// The user's regional number and currency settings, from the C library's locale.
+// The user's regional number and currency settings: from the C library's locale, or on Windows
+// from the user's locale through the Win32 API.
 
 #include <string>
 
@@ -30,7 +31,14 @@ FormatSettings formatSettingsFrom(const LocaleConventions& conventions);
 LocaleConventions currentLocaleConventions();
 
 // The format settings of the user's locale. Sets the program's C locale from the environment
-// (setlocale(LC_ALL, "")), as the window toolkit does at start-up.
+// (setlocale(LC_ALL, "")), as the window toolkit does at start-up. On Windows they come from the
+// user's locale (GetLocaleInfoEx) and the C locale is left alone.
 FormatSettings userFormatSettings();
+
+#ifdef _WIN32
+// The format settings of a Windows locale by name ("de-DE"), or of the user's locale for
+// nullptr, with the same defaults as above for anything the locale does not say.
+FormatSettings windowsLocaleFormatSettings(const wchar_t* localeName);
+#endif
 
 }  // namespace plimsa

@@ -93,10 +93,28 @@ class RegionalFormatsOfLocale : public testing::Test {
   protected:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
-    bool use(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
+    // Windows's C library has no POSIX locale names, and Windows reads the formats from the
+    // Win32 locale instead (WindowsRegionalFormats below).
+    static bool posixLocales() {
+#ifdef _WIN32
+        return false;
+#else
+        return true;
+#endif
+    }
+
+    bool use(const char* name) {
+        return std::setlocale(LC_ALL, name) != nullptr;
+    }
 };
 
+constexpr const char* kNoPosixLocales =
+    "Windows reads the regional formats from its own locales, not the C library's";
+
 TEST_F(RegionalFormatsOfLocale, UnitedStates) {
+    if (!posixLocales()) {
+        GTEST_SKIP() << kNoPosixLocales;
+    }
     if (!use("en_US.UTF-8")) {
         GTEST_SKIP() << "en_US.UTF-8 is not installed (scripts/setup.sh generates it)";
     }
@@ -110,6 +128,9 @@ TEST_F(RegionalFormatsOfLocale, UnitedStates) {
 }
 
 TEST_F(RegionalFormatsOfLocale, Germany) {
+    if (!posixLocales()) {
+        GTEST_SKIP() << kNoPosixLocales;
+    }
     if (!use("de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
     }
@@ -130,6 +151,38 @@ TEST_F(RegionalFormatsOfLocale, TheCLocaleHasNoSymbolAndNoGrouping) {
     EXPECT_EQ(s.thousandsSeparator, "");
     EXPECT_EQ(s.decimalSeparator, ".");
 }
+
+#ifdef _WIN32
+// The Win32 locales: texts converted from UTF-16, pattern numbers taken as they are.
+TEST(WindowsRegionalFormats, UnitedStates) {
+    const FormatSettings s = windowsLocaleFormatSettings(L"en-US");
+    EXPECT_EQ(s.currencySymbol, "$");
+    EXPECT_EQ(s.positiveCurrencyPattern, 0);
+    EXPECT_EQ(s.thousandsSeparator, ",");
+    EXPECT_EQ(s.decimalSeparator, ".");
+    EXPECT_EQ(s.currencyDecimals, 2);
+}
+
+TEST(WindowsRegionalFormats, Germany) {
+    const FormatSettings s = windowsLocaleFormatSettings(L"de-DE");
+    EXPECT_EQ(s.currencySymbol, "\u20ac");
+    EXPECT_EQ(s.positiveCurrencyPattern, 3);
+    EXPECT_EQ(s.negativeCurrencyPattern, 8);
+    EXPECT_EQ(s.thousandsSeparator, ".");
+    EXPECT_EQ(s.decimalSeparator, ",");
+    EXPECT_EQ(s.currencyDecimals, 2);
+}
+
+TEST(WindowsRegionalFormats, AnUnknownLocaleGivesTheDefaults) {
+    const FormatSettings s = windowsLocaleFormatSettings(L"xx-NOWHERE");
+    EXPECT_EQ(s.currencySymbol, "");
+    EXPECT_EQ(s.positiveCurrencyPattern, 0);
+    EXPECT_EQ(s.negativeCurrencyPattern, 0);
+    EXPECT_EQ(s.thousandsSeparator, ",");
+    EXPECT_EQ(s.decimalSeparator, ".");
+    EXPECT_EQ(s.currencyDecimals, 0);
+}
+#endif
 
 }  // namespace
 }  // namespace plimsa

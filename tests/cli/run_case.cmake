@@ -2,7 +2,10 @@
 #   args: <arguments, quoted as in a shell>
 #   locale: <LC_ALL value>            (optional, default C.UTF-8)
 #   exit: <expected exit status>
-# then a line "---" and the expected standard output.
+# then a line "---" and the expected standard output. EMULATOR, when set, runs the program (Wine
+# for the Windows cross-build; execute_process drops the CR of a Windows program's CR LF), and
+# C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
+# whose user settings are the C locale's.
 file(READ ${CASE} content)
 string(FIND "${content}" "\n---\n" split)
 if(split LESS 0)
@@ -24,6 +27,18 @@ foreach(line ${header_lines})
   endif()
 endforeach()
 
+set(wine_prefix "")
+if(DEFINED ENV{PLIMSA_C_LOCALE_WINEPREFIX})
+  set(C_LOCALE_PREFIX $ENV{PLIMSA_C_LOCALE_WINEPREFIX})
+endif()
+if(locale MATCHES "^C" AND WINDOWS)
+  if(NOT C_LOCALE_PREFIX)
+    message("SKIPPED: locale ${locale}: Windows has no C locale")
+    return()
+  endif()
+  set(wine_prefix WINEPREFIX=${C_LOCALE_PREFIX})
+endif()
+
 if(NOT locale MATCHES "^C")
   execute_process(COMMAND locale -a OUTPUT_VARIABLE available)
   string(REPLACE "UTF-8" "utf8" wanted "${locale}")
@@ -35,8 +50,8 @@ if(NOT locale MATCHES "^C")
 endif()
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LANG=${locale} LC_ALL=${locale}
-          ${PROGRAM} ${arguments}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LANG=${locale} LC_ALL=${locale} ${wine_prefix}
+          ${EMULATOR} ${PROGRAM} ${arguments}
   OUTPUT_VARIABLE output
   RESULT_VARIABLE status)
 if(NOT output STREQUAL expected)
