@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QWindow>
 #include <cmath>
+#include <limits>
 
 #include "about/about.h"
 #include "calc/calculate.h"
@@ -48,6 +49,9 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
     connectHandlers();
     for (QLineEdit* field : {ui.amted, ui.rateed, ui.payed, ui.yred}) {
         field->installEventFilter(this);
+        // No limit but memory, as an edit control given no limit: a pasted or stored text is
+        // kept whole and read as it is, never cut at Qt's default of 32767 characters.
+        field->setMaxLength(std::numeric_limits<int>::max());
     }
     updateRadioTabStops();
     describeSpinner(ui.loanupdown, QStringLiteral("loan amount"));

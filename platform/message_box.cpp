@@ -27,8 +27,29 @@ QString withLineBreaks(QString text) {
     return text;
 }
 
+// A box shows no more than a screenful, and laying out a text of a million characters (a pasted
+// text in a conversion error) takes many seconds: a longer text keeps its start and its end,
+// where the sentence is, around an ellipsis.
+constexpr qsizetype kMostShown = 2000;
+
+QString shortened(const QString& text) {
+    if (text.size() <= kMostShown) {
+        return text;
+    }
+    qsizetype head = kMostShown / 2;
+    qsizetype tail = kMostShown / 2;
+    // Never half a surrogate pair at either cut.
+    if (text.at(head - 1).isHighSurrogate()) {
+        --head;
+    }
+    if (text.at(text.size() - tail).isLowSurrogate()) {
+        --tail;
+    }
+    return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
 void showBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, applicationTitle(), withLineBreaks(text), QMessageBox::Ok);
+    QMessageBox box(icon, applicationTitle(), withLineBreaks(shortened(text)), QMessageBox::Ok);
     // The text may hold what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

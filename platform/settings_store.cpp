@@ -1,7 +1,9 @@
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QVariant>
 
 namespace plimsa {
@@ -67,15 +69,19 @@ std::unique_ptr<QSettings> openKey(bool create) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
-    : settings_(std::move(settings)) {}
+SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, bool storedMalformed)
+    : settings_(std::move(settings)), storedMalformed_(storedMalformed) {}
 
 std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
     auto settings = openKey(create);
     if (settings == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings)));
+    // Every line is parsed now, so that a malformed file shows as a format error before
+    // anything is written.
+    settings->allKeys();
+    const bool malformed = settings->status() == QSettings::FormatError;
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings), malformed));
 }
 
 QString SettingsStore::location() {
@@ -121,13 +127,41 @@ void SettingsStore::writeString(const QString& name, const std::string& value) {
         firstWritten_ = name;
     }
     settings_->setValue(name, QString::fromStdString(value));
+    written_.insert(name, QString::fromStdString(value));
 }
 
 void SettingsStore::close() {
     settings_->sync();
-    if (settings_->status() != QSettings::NoError && !firstWritten_.isEmpty()) {
+    bool saved = settings_->status() == QSettings::NoError;
+    if (settings_->status() == QSettings::FormatError && storedMalformed_) {
+        // Qt replaces a malformed file like any other but keeps reporting its format error,
+        // which then hides whether the save failed: the file on disk tells.
+        saved = savedAsWritten();
+    }
+    if (!saved && !firstWritten_.isEmpty()) {
         raise("Failed to set data for '%1'", firstWritten_);
     }
+}
+
+// Whether the file now holds every value written and nothing Qt cannot parse. A copy is read,
+// because Qt answers for a path it has open from its cache, not from the disk.
+bool SettingsStore::savedAsWritten() const {
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("saved.ini"));
+    if (!scratch.isValid() || !QFile::copy(settings_->fileName(), copy)) {
+        return false;
+    }
+    QSettings saved(copy, QSettings::IniFormat);
+    saved.allKeys();
+    if (saved.status() != QSettings::NoError) {
+        return false;
+    }
+    for (auto value = written_.cbegin(); value != written_.cend(); ++value) {
+        if (saved.value(value.key()) != QVariant(value.value())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace plimsa

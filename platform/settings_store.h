@@ -5,6 +5,7 @@
 // itself; elsewhere an INI file at Qt's system scope, KestrinSoftware/Plimsa.ini (by default
 // /etc/xdg/KestrinSoftware/Plimsa.ini on Linux).
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -44,10 +45,15 @@ class SettingsStore {
     static void setFolder(const QString& folder);
 
   private:
-    explicit SettingsStore(std::unique_ptr<QSettings> settings);
+    SettingsStore(std::unique_ptr<QSettings> settings, bool storedMalformed);
+
+    bool savedAsWritten() const;
 
     std::unique_ptr<QSettings> settings_;
+    // Qt could not parse every line of the stored file; its format error then stays set.
+    bool storedMalformed_;
     QString firstWritten_;
+    QMap<QString, QString> written_;
 };
 
 }  // namespace plimsa

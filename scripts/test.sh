@@ -19,5 +19,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== the Debian package"
 scripts/package.sh
 
+echo "== fuzzing"
+scripts/fuzz.sh
+
 echo "== the engine and plimsa-calc cross-built for Windows, under Wine"
 scripts/windows.sh

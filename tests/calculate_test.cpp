@@ -32,6 +32,10 @@ constexpr const char* kYearsMessage = "Number of years must be a whole number gr
 constexpr const char* kCannotCalculate =
     "Cannot calculate with these values. Try different numbers.";
 
+// Amounts at the ends of the double range, typed as digits: a stripped field drops an "E".
+const std::string kLargestAmount = "1" + std::string(308, '0');          // 1e308
+const std::string kSmallestAmount = "0." + std::string(323, '0') + "5";  // 5e-324
+
 // The window's state before Calculate: the choices and the four entry texts as typed.
 struct Typed {
     SolveFor solveFor;
@@ -179,6 +183,37 @@ TEST(CalculateResults, EachBranchAndFrequencyToTheCent) {
          "3.2E2",
          "$3,802,378.56",
          "$3,702,378.56"},
+        // Extremes: (1 + i)^-N underflows to 0 without an error, so the payment is one
+        // period's interest and the loan amount the payment over the periodic rate; the totals,
+        // past any money, take the exponent form.
+        {"payment over 1e300 years is the interest",
+         {kPayment, kMonthly, "100000", "6", "", "1e300"},
+         Field::Payment,
+         "$500.00",
+         "6E303",
+         "6E303"},
+        {"loan amount over 1e300 years is the payment over the rate",
+         {kAmount, kMonthly, "", "6", "599.55", "1e300"},
+         Field::Amount,
+         "$119,910.00",
+         "7.1946E303",
+         "7.1946E303"},
+        // N = 1.68e308 still fits a double; the total 8.4e310 does not, and is formed and shown
+        // in extended precision.
+        {"a total past the double range",
+         {kPayment, kMonthly, "100000", "6", "", "1.4e307"},
+         Field::Payment,
+         "$500.00",
+         "8.4E310",
+         "8.4E310"},
+        // The re-display writes 1e308 in exponent form, which the stripped reading then takes
+        // as 1308: the payment computed with is 1308.
+        {"a payment of 1e308 is re-displayed as 1E308 and read as 1308",
+         {kAmount, kMonthly, "", "6", kLargestAmount.c_str(), "30"},
+         Field::Amount,
+         "$218,163.43",
+         "$470,880.00",
+         "$252,716.57"},
     };
     for (const ResultRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -247,6 +282,14 @@ TEST(CalculateChecks, FirstFailedCheckShowsItsMessageAndKeepsTheTotals) {
          "1000", "", kCannotCalculate},
         // ...and as exactly 0 here (24 x (0.5 / 12) rounds to 1), a division by zero.
         {"years: one period's interest, argument exactly zero", kYears, "24000", "50", "1000", "",
+         kCannotCalculate},
+        // Values too small to show: the re-display writes them as zero, which fails its check.
+        {"payment: amount 5e-324 re-displayed as $0.00", kPayment, kSmallestAmount.c_str(), "6", "",
+         "30", kAmountMessage},
+        {"payment: rate 0.004 re-displayed as 0.00%", kPayment, "1000", "0.004", "", "30",
+         kRateMessage},
+        // 1e308 x 0.06 / 12 far exceeds a payment of 1: the logarithm's argument is negative.
+        {"years: amount 1e308, payment 1", kYears, kLargestAmount.c_str(), "6", "1", "",
          kCannotCalculate},
     };
     for (const MessageRow& row : rows) {
@@ -435,6 +478,12 @@ TEST(CalculateErrors, ConversionAndArithmeticErrorsReachTheCallerWithTheirText) 
         {"years so small that 1 - q is zero",
          {kPayment, kMonthly, "1000", "6", "", "1e-30"},
          "EZeroDivide: Floating point division by zero"},
+        {"years the smallest double, 1 - q is zero",
+         {kPayment, kMonthly, "1000", "6", "", "5e-324"},
+         "EZeroDivide: Floating point division by zero"},
+        {"years 1e308: N = 1.2e309 overflows when stored",
+         {kPayment, kMonthly, "1000", "6", "", "1e308"},
+         "EOverflow: Floating point overflow"},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.name);

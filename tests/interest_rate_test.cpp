@@ -140,6 +140,12 @@ TEST(InterestRateBranch, ShowsTheAnnualPercentAndTotalsFromTheUnroundedN) {
          "12.00 %",
          "$21,474,836,460.00",
          "$21,474,835,460.00"},
+        // A cent a month on a dollar over ten million years: a perpetuity at 1 % a month.
+        {"a cent over ten million years",
+         {kMonthly, "1", "0.01", "10000000"},
+         "12.00 %",
+         "$1,200,000.00",
+         "$1,199,999.00"},
     };
     for (const BranchRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -257,6 +263,10 @@ TEST(InterestRateSolver, ReturnsTheRateThatBalancesTheFlows) {
         {"swapped, start of period", 2, 100, 1000, -1441, kStart, 0.1L},
         // Every flow's sign turned: the same rate.
         {"swapped, all signs turned", 2, -100, -1000, 1420, kEnd, 0.1L},
+        // At the edges: 1e308 repaid by 360 payments of 1e308 (x + ... + x^360 = 1, so x is a
+        // hair above 1/2), and the largest count, as good as a perpetuity at 10 / 1000.
+        {"amounts of 1e308", 360, -1e308L, 1e308L, 0, kEnd, 1},
+        {"the largest count", INT32_MAX, -10, 1000, 0, kEnd, 0.01L},
     };
     for (const SolverRow& row : rows) {
         SCOPED_TRACE(row.name);
