@@ -14,6 +14,8 @@ struct FormatSettings {
     std::string thousandsSeparator = ",";
     std::string decimalSeparator = ".";
     int currencyDecimals = 0;  // read from the region, used by no display format
+
+    friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
 };
 
 }  // namespace plimsa

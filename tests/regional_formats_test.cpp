@@ -4,9 +4,18 @@
 
 #include <climits>
 #include <clocale>
+#include <ostream>
 #include <string>
 
 namespace plimsa {
+
+// A failed comparison shows every setting.
+void PrintTo(const FormatSettings& s, std::ostream* out) {
+    *out << "{\"" << s.currencySymbol << "\", " << s.positiveCurrencyPattern << ", "
+         << s.negativeCurrencyPattern << ", \"" << s.thousandsSeparator << "\", \""
+         << s.decimalSeparator << "\", " << s.currencyDecimals << "}";
+}
+
 namespace {
 
 LocaleConventions conventions(int pPrecedes, int pSpaced, int nPrecedes, int nSpaced,
@@ -118,13 +127,8 @@ TEST_F(RegionalFormatsOfLocale, UnitedStates) {
     if (!use("en_US.UTF-8")) {
         GTEST_SKIP() << "en_US.UTF-8 is not installed (scripts/setup.sh generates it)";
     }
-    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
-    EXPECT_EQ(s.currencySymbol, "$");
-    EXPECT_EQ(s.positiveCurrencyPattern, 0);
-    EXPECT_EQ(s.negativeCurrencyPattern, 1);
-    EXPECT_EQ(s.thousandsSeparator, ",");
-    EXPECT_EQ(s.decimalSeparator, ".");
-    EXPECT_EQ(s.currencyDecimals, 2);
+    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
+              (FormatSettings{"$", 0, 1, ",", ".", 2}));
 }
 
 TEST_F(RegionalFormatsOfLocale, Germany) {
@@ -134,53 +138,39 @@ TEST_F(RegionalFormatsOfLocale, Germany) {
     if (!use("de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
     }
-    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
-    EXPECT_EQ(s.currencySymbol, "\u20ac");
-    EXPECT_EQ(s.positiveCurrencyPattern, 3);
-    EXPECT_EQ(s.negativeCurrencyPattern, 8);
-    EXPECT_EQ(s.thousandsSeparator, ".");
-    EXPECT_EQ(s.decimalSeparator, ",");
+    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
+              (FormatSettings{"\u20ac", 3, 8, ".", ",", 2}));
 }
 
 TEST_F(RegionalFormatsOfLocale, TheCLocaleHasNoSymbolAndNoGrouping) {
     ASSERT_TRUE(use("C"));
-    const FormatSettings s = formatSettingsFrom(currentLocaleConventions());
-    EXPECT_EQ(s.currencySymbol, "");
-    EXPECT_EQ(s.positiveCurrencyPattern, 0);
-    EXPECT_EQ(s.negativeCurrencyPattern, 0);
-    EXPECT_EQ(s.thousandsSeparator, "");
-    EXPECT_EQ(s.decimalSeparator, ".");
+    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
+              (FormatSettings{"", 0, 0, "", ".", 0}));
 }
 
 #ifdef _WIN32
-// The Win32 locales: texts converted from UTF-16, pattern numbers taken as they are.
-TEST(WindowsRegionalFormats, UnitedStates) {
-    const FormatSettings s = windowsLocaleFormatSettings(L"en-US");
-    EXPECT_EQ(s.currencySymbol, "$");
-    EXPECT_EQ(s.positiveCurrencyPattern, 0);
-    EXPECT_EQ(s.thousandsSeparator, ",");
-    EXPECT_EQ(s.decimalSeparator, ".");
-    EXPECT_EQ(s.currencyDecimals, 2);
-}
-
-TEST(WindowsRegionalFormats, Germany) {
-    const FormatSettings s = windowsLocaleFormatSettings(L"de-DE");
-    EXPECT_EQ(s.currencySymbol, "\u20ac");
-    EXPECT_EQ(s.positiveCurrencyPattern, 3);
-    EXPECT_EQ(s.negativeCurrencyPattern, 8);
-    EXPECT_EQ(s.thousandsSeparator, ".");
-    EXPECT_EQ(s.decimalSeparator, ",");
-    EXPECT_EQ(s.currencyDecimals, 2);
-}
-
-TEST(WindowsRegionalFormats, AnUnknownLocaleGivesTheDefaults) {
-    const FormatSettings s = windowsLocaleFormatSettings(L"xx-NOWHERE");
-    EXPECT_EQ(s.currencySymbol, "");
-    EXPECT_EQ(s.positiveCurrencyPattern, 0);
-    EXPECT_EQ(s.negativeCurrencyPattern, 0);
-    EXPECT_EQ(s.thousandsSeparator, ",");
-    EXPECT_EQ(s.decimalSeparator, ".");
-    EXPECT_EQ(s.currencyDecimals, 0);
+// The Win32 locales: texts converted from UTF-16, pattern numbers taken as they are; an unknown
+// locale gives the defaults.
+TEST(WindowsRegionalFormats, ComeFromTheWin32Locale) {
+    struct Row {
+        const wchar_t* locale;
+        FormatSettings expected;
+        bool negativePatternVaries;  // Windows versions (and Wine) disagree on en-US's
+    };
+    const Row rows[] = {
+        {L"en-US", {"$", 0, 0, ",", ".", 2}, true},
+        {L"de-DE", {"\u20ac", 3, 8, ".", ",", 2}, false},
+        {L"xx-NOWHERE", {"", 0, 0, ",", ".", 0}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.locale);
+        FormatSettings expected = row.expected;
+        const FormatSettings actual = windowsLocaleFormatSettings(row.locale);
+        if (row.negativePatternVaries) {
+            expected.negativeCurrencyPattern = actual.negativeCurrencyPattern;
+        }
+        EXPECT_EQ(actual, expected);
+    }
 }
 #endif
 
