@@ -17,6 +17,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/radio_groups.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     autoSizeLabels(this);
+    groupRadioButtonsByParent(this);
     connectHandlers();
     for (QLineEdit* field : {ui.amted, ui.rateed, ui.payed, ui.yred}) {
         field->installEventFilter(this);
@@ -77,8 +79,10 @@ void TForm1::connectHandlers() {
     connect(ui.clearbutton, &QPushButton::clicked, this, guarded([this] { clearbuttonClick(); }));
 
     const auto spinner = [this](TUpDown* updown, void (TForm1::*handler)(TUDBtnType)) {
-        connect(updown, &TUpDown::clicked, this, [this, handler](TUDBtnType button) {
-            runGuarded([&] { (this->*handler)(button); });
+        connect(updown, &TUpDown::clicked, this, [this, updown, handler](TUDBtnType button) {
+            if (!runGuarded([&] { (this->*handler)(button); })) {
+                updown->stopRepeating();
+            }
         });
     };
     spinner(ui.loanupdown, &TForm1::loanupdownClick);

@@ -1,5 +1,6 @@
 #include "platform/updown.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -28,6 +29,19 @@ void TUpDown::setPosition(int position) {
     const int low = std::min(min_, max_);
     const int high = std::max(min_, max_);
     position_ = std::clamp(position, low, high);
+}
+
+void TUpDown::stopRepeating() {
+    up_->setDown(false);
+    down_->setDown(false);
+}
+
+// A modal window blocks this one: the mouse button's release will go there, never here.
+bool TUpDown::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked) {
+        stopRepeating();
+    }
+    return QWidget::event(event);
 }
 
 void TUpDown::resizeEvent(QResizeEvent* event) {

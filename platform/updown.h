@@ -3,7 +3,8 @@
 // The up-down spinner: two arrow buttons beside an edit field that report which way the user
 // clicked. It keeps a position of its own (0..10000, starting at 5000, step 1, no wrap) that is
 // never shown and only tells the direction: a click is reported only when it moved the position.
-// Holding an arrow repeats.
+// Holding an arrow repeats, until the arrow is released or a modal box opens: the release of a
+// press that opened a box goes to the box, so the arrow would otherwise go on repeating behind it.
 
 #include <QWidget>
 
@@ -30,6 +31,10 @@ class TUpDown : public QWidget {
     void setMax(int max) { max_ = max; }
     void setPosition(int position);
 
+    // Ends a press at once, as a release would: the arrow comes up and stops repeating. For a
+    // handler that failed, so that one click gives one error, whatever the error box does.
+    void stopRepeating();
+
     // The arrows, for tests and for accessibility names.
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
@@ -38,6 +43,7 @@ class TUpDown : public QWidget {
     void clicked(plimsa::TUDBtnType button);
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

@@ -38,6 +38,19 @@ class CapturedMessages : public MessageSink {
     QStringList errors_;
 };
 
+// Lets the real message boxes show for the lifetime of one object, inside a test that otherwise
+// captures them; puts the capturing sink back when destroyed.
+class RealMessageBoxes {
+  public:
+    RealMessageBoxes() : previous_(setMessageSink(nullptr)) {}
+    ~RealMessageBoxes() { setMessageSink(previous_); }
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+  private:
+    MessageSink* previous_;
+};
+
 }  // namespace plimsa::test_support
 
 // GoogleTest prints texts in failure messages as text, not as bytes.

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -64,6 +67,17 @@ class MainWindowTest : public test_support::WindowTest {
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The names of the solve-for buttons that show as checked.
+    QStringList checkedSolveForChoices() const {
+        QStringList checked;
+        for (const QRadioButton* button : {ui().loanrb, ui().intrb, ui().payrb, ui().yrrb}) {
+            if (button->isChecked()) {
+                checked.append(button->objectName());
+            }
+        }
+        return checked;
+    }
 
     static void spin(TUpDown* spinner, TUDBtnType button) {
         click(button == btNext ? spinner->upButton() : spinner->downButton());
@@ -216,6 +230,66 @@ TEST_F(MainWindowTest, ASpinnerOnATextThatIsNoNumberShowsTheStrippedTextAndKeeps
     EXPECT_EQ(ui().rateed->text(), "abc");
 }
 
+// A press held on an arrow, as a user holds the mouse button: the arrow auto-repeats meanwhile.
+static void holdArrow(QToolButton* arrow, int milliseconds) {
+    QTest::mousePress(arrow, Qt::LeftButton);
+    QTest::qWait(milliseconds);
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+}
+
+TEST_F(MainWindowTest, HoldingAnArrowRepeatsOnANumberAndStopsAtTheFirstError) {
+    open();
+    ASSERT_LT(ui().loanupdown->upButton()->autoRepeatDelay() + 300, 900);
+    ui().amted->setText("1000");
+    holdArrow(ui().loanupdown->upButton(), 900);
+    EXPECT_GE(QLocale(QLocale::English).toDouble(ui().amted->text().remove('$').remove(',')),
+              4000.0)
+        << ui().amted->text().toStdString();
+
+    ui().amted->setText("x1.2.3");
+    holdArrow(ui().loanupdown->upButton(), 900);
+    EXPECT_EQ(captured.errors(), QStringList{"'1.2.3' is not a valid floating point value."});
+    EXPECT_EQ(ui().amted->text(), "x1.2.3");
+    EXPECT_FALSE(ui().loanupdown->upButton()->isDown());
+}
+
+// The real error box: modal, so the release of the press that opened it goes to the box. One
+// press gives one box, whether the user closes it at once or after the arrow would have repeated.
+TEST_F(MainWindowTest, ASpinnerErrorOpensOneRealBoxAndTheArrowStopsRepeating) {
+    open();
+    const test_support::RealMessageBoxes realBoxes;
+    QToolButton* arrow = ui().rateUpDown->upButton();
+    for (const int openFor : {100, 1000}) {
+        SCOPED_TRACE(openFor);
+        ui().rateed->setText("x1.2.3");
+        QStringList boxes;
+        // Watches for boxes as a user would and closes each after `openFor` ms; ends a runaway
+        // repeat so that a failing run still finishes.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, form.get(), [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box == nullptr || !box->isVisible() || box->property("seen").toBool()) {
+                    continue;
+                }
+                box->setProperty("seen", true);
+                boxes.append(box->text());
+                QTimer::singleShot(openFor, box, &QMessageBox::reject);
+                if (boxes.size() > 3) {
+                    arrow->setDown(false);
+                }
+            }
+        });
+        user.start(20);
+        QTest::mousePress(arrow, Qt::LeftButton);  // returns once the box has closed
+        QTest::qWait(1200);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        user.stop();
+        EXPECT_EQ(boxes, QStringList{"'1.2.3' is not a valid floating point value."});
+        EXPECT_EQ(ui().rateed->text(), "x1.2.3");
+    }
+}
+
 TEST_F(MainWindowTest, TheChangeRuleEmptiesTheUnknownsField) {
     open();
     choose(ui().payrb);
@@ -310,6 +384,57 @@ TEST_F(MainWindowTest, TabPassesOverTheSolveForGroupUntilOneIsChosen) {
     QTest::keyClick(ui().intrb, Qt::Key_Down);
     EXPECT_TRUE(ui().payrb->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), ui().payrb);
+}
+
+// The window holds the solve-for buttons directly and the frequency buttons in a group box: each
+// set is one group of its own, however the choice is made.
+TEST_F(MainWindowTest, TheSolveForChoicesAreOneGroupForTheMouseTheKeysAndCode) {
+    open();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_EQ(checkedSolveForChoices(), QStringList());
+
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        const char* checked;
+    };
+    const auto accessKey = [this](Qt::Key key) {
+        return [this, key] {
+            QTest::keyClick(form.get(), key, Qt::AltModifier);
+            QTest::qWait(200);  // an access key clicks its button after a short animation
+        };
+    };
+    const Step steps[] = {
+        {"click Loan Amount", [this] { choose(ui().loanrb); }, "loanrb"},
+        {"click Interest Rate", [this] { choose(ui().intrb); }, "intrb"},
+        {"click the checked one again", [this] { choose(ui().intrb); }, "intrb"},
+        {"Alt+A", accessKey(Qt::Key_A), "loanrb"},
+        {"Alt+R", accessKey(Qt::Key_R), "intrb"},
+        {"Alt+P", accessKey(Qt::Key_P), "payrb"},
+        {"Alt+Y", accessKey(Qt::Key_Y), "yrrb"},
+        {"Up arrow", [this] { QTest::keyClick(ui().yrrb, Qt::Key_Up); }, "payrb"},
+        {"Up arrow", [this] { QTest::keyClick(ui().payrb, Qt::Key_Up); }, "intrb"},
+        {"Down arrow", [this] { QTest::keyClick(ui().intrb, Qt::Key_Down); }, "payrb"},
+        {"code", [this] { ui().loanrb->setChecked(true); }, "loanrb"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(checkedSolveForChoices(), QStringList{step.checked}) << step.how;
+    }
+    EXPECT_TRUE(ui().monthlyrb->isChecked());
+    EXPECT_FALSE(ui().weeklyrb->isChecked());
+    EXPECT_FALSE(ui().fortrb->isChecked());
+
+    // The change rule and the stored choice follow the one checked button.
+    choose(ui().loanrb);
+    choose(ui().intrb);
+    type(ui().amted, "5000");
+    ui().rateed->setText("6");
+    type(ui().amted, "0");
+    EXPECT_EQ(ui().amted->text(), "50000");
+    EXPECT_EQ(ui().rateed->text(), "");
+    form.reset();
+    EXPECT_EQ(QSettings(SettingsStore::location(), QSettings::IniFormat).value("SolveFor"), "2");
 }
 
 TEST_F(MainWindowTest, TheQuestionMarkShowsTheAboutWindowScaledOnceWithTheWindow) {
