@@ -94,11 +94,8 @@ void TAboutForm::centreOnScreen() {
                active != nullptr && active != this && active->windowHandle() != nullptr) {
         frame = active->windowHandle()->frameMargins();
     }
-    const QSize screen = primaryScreenPixels();
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    move(std::max(0, (screen.width() - outerWidth) / 2),
-         std::max(0, (screen.height() - outerHeight) / 2));
+    const QPoint centred = centredPosition(primaryScreenSize(), outerSize(this, frame));
+    move(std::max(0, centred.x()), std::max(0, centred.y()));
 }
 
 // Esc clicks OK, whichever button has the focus.

@@ -42,13 +42,11 @@ int main(int argc, char** argv) {
             stderr);
         return EXIT_FAILURE;
     }
-    // The window is laid out in pixels and scaled once by our own display scale, so Qt's
-    // automatic scaling by the screen's pixels per inch stays off.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Fonts are designed at 96 pixels per inch too; the display scale enlarges them.
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) {
-        qputenv("QT_FONT_DPI", "96");
-    }
+    // The window is laid out in pixels at 96 pixels per inch and scaled once by our own display
+    // scale. Where the desktop scales every program (a device pixel ratio other than 1), Qt's
+    // high-DPI scaling enlarges the window as much as any other, and the display scale reads the
+    // screen in Qt's device-independent pixels. No font DPI is forced: on X11 that would also
+    // switch off the desktop's scale, which Qt derives from Xft.dpi.
 
     QApplication application(argc, argv);  // also sets the C library's locale from the user's
     // The menu entry's name, which desktops match the window with, and the icon it shows.

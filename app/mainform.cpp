@@ -36,6 +36,18 @@ QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The display scale for the primary display's width, read afresh for each comparison: in its
+// own pixels, or in device-independent pixels where the toolkit already scales for the desktop.
+double displayScale() {
+    if (primaryScreenSize().width() <= 1920) {
+        return 1.0;
+    }
+    if (primaryScreenSize().width() <= 2560) {
+        return 1.25;
+    }
+    return 1.5;
+}
+
 }  // namespace
 
 TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
@@ -129,15 +141,21 @@ void TForm1::FormCreate() {
     ui.totpaided->setText("");
     ui.intpaided->setText("");
 
-    // Centred for the unscaled outer size, dividing with truncation. The frame is known only
-    // once a window manager has framed the window; until then the outer size is the client's.
-    const QSize screen = primaryScreenPixels();
+    // Centred, dividing with truncation. The frame is known only once a window manager has
+    // framed the window; until then the outer size is the client's. Where the toolkit does not
+    // scale, the window is centred for its unscaled size and later grows to the right and
+    // downward. Where it enlarges every window for the desktop, the display scale comes on top of
+    // that, and the window is centred for the size it will have, so that it lies wholly on the
+    // screen.
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    const int top = (screen.height() - outerHeight) / 2;
-    const int left = (screen.width() - outerWidth) / 2;
-    move(left, top);
+    QSize outer = outerSize(this, frame);
+    if (toolkitScalesTheDisplay()) {
+        const int percent = static_cast<int>(std::lround(displayScale() * 100));
+        outer =
+            QSize(MulDiv(width(), percent, 100), MulDiv(height(), percent, 100)) + (outer - size());
+    }
+    const QPoint centred = centredPosition(primaryScreenSize(), outer);
+    move(centred.x(), centred.y());
 
     readregistry();
 
@@ -147,14 +165,7 @@ void TForm1::FormCreate() {
         ui.payrb->setText("Fortnightly Payment");
     }
 
-    // The screen width is read afresh for each comparison.
-    if (primaryScreenPixels().width() <= 1920) {
-        scalefactor = 1.0;
-    } else if (primaryScreenPixels().width() <= 2560) {
-        scalefactor = 1.25;
-    } else {
-        scalefactor = 1.5;
-    }
+    scalefactor = displayScale();
     scaleBy(this, static_cast<int>(std::lround(scalefactor * 100)), 100);
 }
 

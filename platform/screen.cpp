@@ -2,34 +2,50 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace plimsa {
 
 namespace {
 
-std::optional<QSize>& testingSize() {
-    static std::optional<QSize> size;
-    return size;
+std::optional<ScreenForTesting>& testingScreen() {
+    static std::optional<ScreenForTesting> screen;
+    return screen;
 }
 
 }  // namespace
 
-QSize primaryScreenPixels() {
-    if (testingSize()) {
-        return *testingSize();
+QSize primaryScreenSize() {
+    if (testingScreen()) {
+        return testingScreen()->size;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    // Qt measures in device-independent pixels; the program asks for the display's own.
-    const qreal ratio = screen->devicePixelRatio();
-    const QSize size = screen->geometry().size();
-    return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
+    return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
-void setPrimaryScreenPixelsForTesting(std::optional<QSize> size) {
-    testingSize() = size;
+double primaryScreenPixelRatio() {
+    if (testingScreen()) {
+        return testingScreen()->pixelRatio;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+bool toolkitScalesTheDisplay() {
+    return primaryScreenPixelRatio() != 1.0;
+}
+
+QPoint centredPosition(QSize screen, QSize outer) {
+    return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
+}
+
+QSize outerSize(const QWidget* window, QMargins frame) {
+    return {window->width() + frame.left() + frame.right(),
+            window->height() + frame.top() + frame.bottom()};
+}
+
+void setPrimaryScreenForTesting(std::optional<ScreenForTesting> screen) {
+    testingScreen() = screen;
 }
 
 }  // namespace plimsa

@@ -14,7 +14,6 @@
 #include "platform/first_paint_probe.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(371, 490);

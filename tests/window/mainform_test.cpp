@@ -26,10 +26,14 @@ class MainWindowTest : public test_support::WindowTest {
   protected:
     // Creates the window (hidden, as at start-up) for a screen of the given size.
     // Each window starts as on a first run: an earlier one's settings are thrown away.
-    TForm1& create(QSize screen = {1920, 1080}) {
+    TForm1& create(QSize screen = {1920, 1080}) { return create(ScreenForTesting{screen, 1.0}); }
+
+    // The same on a desktop that scales every program by the screen's pixel ratio; the size is
+    // in device-independent pixels.
+    TForm1& create(const ScreenForTesting& screen) {
         form.reset();
         QFile::remove(SettingsStore::location());
-        setPrimaryScreenPixelsForTesting(screen);
+        setPrimaryScreenForTesting(screen);
         form = std::make_unique<TForm1>(settings);
         return *form;
     }
@@ -130,6 +134,41 @@ TEST_F(MainWindowTest, ChoosesTheScaleFromTheScreenWidth) {
         // The position is the one centring gave for the unscaled window.
         EXPECT_EQ(form->pos(), QPoint((row.width - 371) / 2, (1440 - 490) / 2));
     }
+}
+
+// Where the toolkit scales for the desktop, the width rule reads device-independent pixels and
+// the window is centred for the size the display scale gives it.
+TEST_F(MainWindowTest, OnAScalingDesktopIsCentredForItsScaledSize) {
+    struct Row {
+        const char* name;
+        ScreenForTesting screen;
+        double scale;
+        QSize client;
+    };
+    const Row rows[] = {
+        {"1920 x 1080 at 150 %", {{1280, 720}, 1.5}, 1.0, {371, 490}},
+        {"3840 x 2160 at 200 %", {{1920, 1080}, 2.0}, 1.0, {371, 490}},
+        {"3840 x 2160 at 150 %", {{2560, 1440}, 1.5}, 1.25, {464, 613}},
+        {"3840 x 2160 at 125 %", {{3072, 1728}, 1.25}, 1.5, {557, 735}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        create(row.screen);
+        EXPECT_EQ(scalefactor, row.scale);
+        EXPECT_EQ(form->size(), row.client);
+        const QSize screen = row.screen.size;
+        EXPECT_EQ(form->pos(), QPoint((screen.width() - row.client.width()) / 2,
+                                      (screen.height() - row.client.height()) / 2));
+    }
+
+    // A stored position still wins, unclamped.
+    form.reset();
+    QSettings stored(SettingsStore::location(), QSettings::IniFormat);
+    stored.setValue("Left", "-500");
+    stored.setValue("Top", "3000");
+    stored.sync();
+    form = std::make_unique<TForm1>(settings);
+    EXPECT_EQ(form->pos(), QPoint(-500, 3000));
 }
 
 TEST_F(MainWindowTest, ScalesEveryControlByItsEdges) {

@@ -270,15 +270,24 @@ TEST(AutoSizeLabels, labels_fit_their_text_unless_told_not_to) {
     EXPECT_EQ(w.edit->geometry(), QRect(98, 56, 121, 21)) << "labels only";
 }
 
-TEST(PrimaryScreen, a_size_fixed_for_testing_wins_until_it_is_cleared) {
+TEST(PrimaryScreen, a_screen_fixed_for_testing_wins_until_it_is_cleared) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const QSize measured = screen->geometry().size() * screen->devicePixelRatio();
-    EXPECT_EQ(primaryScreenPixels(), measured);
+    EXPECT_EQ(primaryScreenSize(), screen->geometry().size());
+    EXPECT_EQ(primaryScreenPixelRatio(), screen->devicePixelRatio());
+    setPrimaryScreenForTesting(ScreenForTesting{QSize(1920, 1080), 2.0});
+    EXPECT_EQ(primaryScreenSize(), QSize(1920, 1080));
+    EXPECT_TRUE(toolkitScalesTheDisplay());
     setPrimaryScreenPixelsForTesting(QSize(2560, 1440));
-    EXPECT_EQ(primaryScreenPixels(), QSize(2560, 1440));
+    EXPECT_EQ(primaryScreenSize(), QSize(2560, 1440));
+    EXPECT_FALSE(toolkitScalesTheDisplay());
     setPrimaryScreenPixelsForTesting(std::nullopt);
-    EXPECT_EQ(primaryScreenPixels(), measured);
+    EXPECT_EQ(primaryScreenSize(), screen->geometry().size());
+}
+
+TEST(PrimaryScreen, centring_divides_with_truncation_and_does_not_clamp) {
+    EXPECT_EQ(centredPosition({1366, 768}, {377, 519}), QPoint(494, 124));
+    EXPECT_EQ(centredPosition({800, 600}, {1001, 700}), QPoint(-100, -50));
 }
 
 }  // namespace

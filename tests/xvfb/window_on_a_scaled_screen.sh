@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the program on a real X server (Xvfb) whose desktop scales every program, by Qt's scale
+# factor or by the X resource Xft.dpi, and checks that the window lies wholly on the screen, is
+# centred, and is as large as the display scale makes it on top of the desktop's: the client
+# area is the designed 371 x 490 times the display scale, in device-independent pixels.
+# Usage: window_on_a_scaled_screen.sh PROGRAM WIDTH HEIGHT (QT_SCALE_FACTOR=F | XFT_DPI=D) DISPLAY_SCALE
+# Exits 77 (skipped) when Xvfb or the X tools are not installed.
+set -euo pipefail
+program=$1 width=$2 height=$3 desktop=$4 display_scale=$5
+for tool in xvfb-run xwininfo xdotool xrdb; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
+case $desktop in
+  QT_SCALE_FACTOR=*) ratio=${desktop#*=}; export QT_SCALE_FACTOR=$ratio; xresources="" ;;
+  XFT_DPI=*) ratio=$(awk -v d="${desktop#*=}" 'BEGIN { print d / 96 }'); xresources="Xft.dpi: ${desktop#*=}" ;;
+  *) echo "usage: the desktop's scale is QT_SCALE_FACTOR=F or XFT_DPI=D" >&2; exit 2 ;;
+esac
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+# -noreset keeps the X resources after xrdb, the server's first client, disconnects.
+geometry=$(XDG_CONFIG_DIRS="$settings" XRESOURCES="$xresources" xvfb-run --auto-servernum \
+  --server-args="-screen 0 ${width}x${height}x24 -noreset" bash -c '
+  [ -z "$XRESOURCES" ] || echo "$XRESOURCES" | xrdb -nocpp -merge
+  "$0" & pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  info=$(xwininfo -id "$window")
+  kill $pid
+  x=$(sed -n "s/^ *Absolute upper-left X: *//p" <<<"$info")
+  y=$(sed -n "s/^ *Absolute upper-left Y: *//p" <<<"$info")
+  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+  echo "$x $y $w $h"' "$program")
+echo "screen ${width}x${height}, $desktop: window at x y w h = $geometry (physical pixels)"
+# In physical pixels: the size is the designed size times both scales, give or take the rounding
+# of one device-independent pixel; the centre is the screen's within one of them.
+awk -v g="$geometry" -v W="$width" -v H="$height" -v r="$ratio" -v s="$display_scale" '
+  function mulDiv(a) { return int(a * s * 100 / 100 + 0.5) }
+  function abs(v) { return v < 0 ? -v : v }
+  BEGIN {
+    split(g, v, " "); x = v[1]; y = v[2]; w = v[3]; h = v[4]
+    ew = mulDiv(371) * r; eh = mulDiv(490) * r
+    bad = 0
+    if (x < 0 || y < 0 || x + w > W || y + h > H) { print "not wholly on the screen"; bad = 1 }
+    if (abs(w - ew) > r + 1 || abs(h - eh) > r + 1) {
+      printf "size %dx%d, expected %.1fx%.1f\n", w, h, ew, eh; bad = 1 }
+    if (abs(2 * x + w - W) > 2 * r + 1 || abs(2 * y + h - H) > 2 * r + 1) {
+      printf "not centred: centre (%.1f, %.1f), screen centre (%.1f, %.1f)\n",
+             x + w / 2, y + h / 2, W / 2, H / 2; bad = 1 }
+    exit bad
+  }'
