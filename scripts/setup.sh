@@ -8,7 +8,7 @@ packages=(
   libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2
+  xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
   locales clang-format
   g++-mingw-w64-x86-64-posix wine64 wine
   file dpkg-dev desktop-file-utils appstream xdotool man-db
