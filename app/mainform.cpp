@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <limits>
@@ -89,6 +91,11 @@ void TForm1::connectHandlers() {
             guarded([this] { calcbuttonClick(ui.calcbutton); }));
     connect(ui.aboutbutton, &QPushButton::clicked, this, guarded([this] { aboutbuttonClick(); }));
     connect(ui.clearbutton, &QPushButton::clicked, this, guarded([this] { clearbuttonClick(); }));
+    // The desktop's keys for quitting and for help: the same as Exit and "?".
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            guarded([this] { exitbuttonClick(); }));
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            guarded([this] { aboutbuttonClick(); }));
 
     const auto spinner = [this](TUpDown* updown, void (TForm1::*handler)(TUDBtnType)) {
         connect(updown, &TUpDown::clicked, this, [this, updown, handler](TUDBtnType button) {
@@ -272,9 +279,51 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        return payedKeyPress(watched, static_cast<QKeyEvent*>(event)->key());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const int clicks = spinnerClicksFor(*key); clicks != 0) {
+            spinnerOf(watched)->stepBy(clicks);
+            return true;
+        }
+        return payedKeyPress(watched, key->key());
+    }
+    // The wheel over a field turns that field's spinner.
+    if (event->type() == QEvent::Wheel) {
+        spinnerOf(watched)->turnWheel(static_cast<QWheelEvent*>(event)->angleDelta());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The arrow keys in an entry field click its spinner's arrows, the page keys ten times.
+int TForm1::spinnerClicksFor(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) {
+        return 0;
+    }
+    switch (key.key()) {
+        case Qt::Key_Up:
+            return 1;
+        case Qt::Key_Down:
+            return -1;
+        case Qt::Key_PageUp:
+            return 10;
+        case Qt::Key_PageDown:
+            return -10;
+        default:
+            return 0;
+    }
+}
+
+TUpDown* TForm1::spinnerOf(const QObject* field) const {
+    if (field == ui.amted) {
+        return ui.loanupdown;
+    }
+    if (field == ui.rateed) {
+        return ui.rateUpDown;
+    }
+    if (field == ui.payed) {
+        return ui.payupdown;
+    }
+    return ui.yrUpDown;
 }
 
 bool TForm1::payedKeyPress(QObject* sender, int key) {
@@ -454,8 +503,15 @@ SolveFor TForm1::solveFor() const {
     return SolveFor::None;
 }
 
-void TForm1::showMessage(const std::string& text) {
+// After the box, the keyboard is back in the field to correct, its text selected as on any
+// focus that is not a mouse click.
+void TForm1::showMessage(const std::string& text, std::optional<Field> about) {
     plimsa::showMessage(qt(text));
+    if (about) {
+        QLineEdit* field = edit(*about);
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
 }
 
 }  // namespace plimsa

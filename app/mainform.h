@@ -17,6 +17,7 @@
 #include "platform/updown.h"
 #include "ui_mainform.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace plimsa {
@@ -41,7 +42,7 @@ class TForm1 : public QWidget, public Entries {
     void setText(Field field, const std::string& text) override;
     Period period() const override;
     SolveFor solveFor() const override;
-    void showMessage(const std::string& text) override;
+    void showMessage(const std::string& text, std::optional<Field> about) override;
 
     // The handlers, named after their control and event.
     void exitbuttonClick();
@@ -85,6 +86,8 @@ class TForm1 : public QWidget, public Entries {
     void updateRadioTabStops();
     void nameFieldsAfterTheirCaptions();
     QLineEdit* edit(Field field) const;
+    static int spinnerClicksFor(const QKeyEvent& key);
+    TUpDown* spinnerOf(const QObject* field) const;
 
     Ui::TForm1 ui;
     FormatSettings settings_;

@@ -82,7 +82,7 @@ class Run {
             const Ext a = -ln(Ext(1) - (Ext(amount_) / payment_) * (Ext(r) / n_));
             count = store(a / ln((Ext(r) / n_) + 1));
         } catch (const EMathError&) {
-            entries_.showMessage(messages::kCannotCalculate);
+            entries_.showMessage(messages::kCannotCalculate, std::nullopt);
             return;
         }
         write(Field::Years, yearsResultFormat((Ext(count) / n_).value(), settings_));
@@ -98,7 +98,7 @@ class Run {
             return;
         }
         if (!((Ext(n_) * years_) * payment_ > amount_)) {
-            entries_.showMessage(messages::kCoverage);
+            entries_.showMessage(messages::kCoverage, std::nullopt);
             return;
         }
         const double periodic =
@@ -136,16 +136,16 @@ class Run {
         return value ? store(*value) : 0.0;
     }
 
-    bool fails(bool passes, const char* message) {
+    bool fails(bool passes, const char* message, Field field) {
         if (!passes) {
-            entries_.showMessage(message);
+            entries_.showMessage(message, field);
         }
         return !passes;
     }
-    bool failsAmount() { return fails(amount_ > 0.0, messages::kAmount); }
-    bool failsRate() { return fails(rate_ > 0.0 && rate_ < 100.0, messages::kRate); }
-    bool failsPayment() { return fails(payment_ > 0.0, messages::kPayment); }
-    bool failsYears() { return fails(years_ > 0.0, messages::kYears); }
+    bool failsAmount() { return fails(amount_ > 0.0, messages::kAmount, Field::Amount); }
+    bool failsRate() { return fails(rate_ > 0.0 && rate_ < 100.0, messages::kRate, Field::Rate); }
+    bool failsPayment() { return fails(payment_ > 0.0, messages::kPayment, Field::Payment); }
+    bool failsYears() { return fails(years_ > 0.0, messages::kYears, Field::Years); }
 
     void write(Field field, const std::string& text) { entries_.setText(field, text); }
 

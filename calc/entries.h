@@ -27,8 +27,9 @@ class Entries {
     virtual void setText(Field field, const std::string& text) = 0;
     virtual Period period() const = 0;
     virtual SolveFor solveFor() const = 0;
-    // The program's message box: one fixed sentence for a fault the user can correct.
-    virtual void showMessage(const std::string& text) = 0;
+    // The program's message box: one fixed sentence for a fault the user can correct; `about` is
+    // the one field the fault is in, if there is one, where the window puts the keyboard focus.
+    virtual void showMessage(const std::string& text, std::optional<Field> about) = 0;
 };
 
 int periodsPerYear(Period period);

@@ -4,6 +4,7 @@
 // change of an entry field empties the unknown's field, nested inside the write.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ class MemoryEntries final : public Entries {
     void setText(Field field, const std::string& text) override;
     Period period() const override { return period_; }
     SolveFor solveFor() const override { return solveFor_; }
-    void showMessage(const std::string& text) override { messages_.push_back(text); }
+    void showMessage(const std::string& text, std::optional<Field> about) override {
+        messages_.push_back(text);
+        messageFields_.push_back(about);
+    }
 
     void setPeriod(Period period) { period_ = period; }
     void setSolveFor(SolveFor solveFor) { solveFor_ = solveFor; }
@@ -28,6 +32,8 @@ class MemoryEntries final : public Entries {
     void setShown(bool shown) { shown_ = shown; }
 
     const std::vector<std::string>& messages() const { return messages_; }
+    // The field each message was about, if any.
+    const std::vector<std::optional<Field>>& messageFields() const { return messageFields_; }
 
   private:
     void clearentry();
@@ -37,6 +43,7 @@ class MemoryEntries final : public Entries {
     SolveFor solveFor_ = SolveFor::None;
     bool shown_ = false;
     std::vector<std::string> messages_;
+    std::vector<std::optional<Field>> messageFields_;
 };
 
 }  // namespace plimsa

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 namespace plimsa {
 
@@ -31,7 +33,28 @@ void TUpDown::setPosition(int position) {
     position_ = std::clamp(position, low, high);
 }
 
+void TUpDown::stepBy(int clicks) {
+    stopped_ = false;
+    for (int i = 0; i < std::abs(clicks) && !stopped_; ++i) {
+        step(clicks > 0 ? +1 : -1);
+    }
+}
+
+void TUpDown::turnWheel(QPoint angleDelta) {
+    constexpr int kNotch = 120;
+    wheelEighths_ += angleDelta.y();
+    const int notches = wheelEighths_ / kNotch;
+    wheelEighths_ -= notches * kNotch;
+    stepBy(notches);
+}
+
+void TUpDown::wheelEvent(QWheelEvent* event) {
+    turnWheel(event->angleDelta());
+    event->accept();
+}
+
 void TUpDown::stopRepeating() {
+    stopped_ = true;
     up_->setDown(false);
     down_->setDown(false);
 }

@@ -31,7 +31,14 @@ class TUpDown : public QWidget {
     void setMax(int max) { max_ = max; }
     void setPosition(int position);
 
-    // Ends a press at once, as a release would: the arrow comes up and stops repeating. For a
+    // Clicks on one arrow, `clicks` times (up when positive, down when negative), as the keys and
+    // the mouse wheel over the spinner or its field do. stopRepeating ends the series.
+    void stepBy(int clicks);
+    // Turns the wheel: one click for each notch (120 eighths of a degree), up when turned away
+    // from the user; finer turns add up until they make a notch.
+    void turnWheel(QPoint angleDelta);
+
+    // Ends a press, or a series of steps, at once: the arrow comes up and stops repeating. For a
     // handler that failed, so that one click gives one error, whatever the error box does.
     void stopRepeating();
 
@@ -45,6 +52,7 @@ class TUpDown : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void step(int delta);
@@ -52,6 +60,8 @@ class TUpDown : public QWidget {
     int min_ = 0;
     int max_ = 10000;
     int position_ = 5000;
+    int wheelEighths_ = 0;
+    bool stopped_ = false;
     QToolButton* up_;
     QToolButton* down_;
 };

@@ -299,6 +299,14 @@ TEST(CalculateChecks, FirstFailedCheckShowsItsMessageAndKeepsTheTotals) {
                 {row.solveFor, Period::Monthly, row.amount, row.rate, row.payment, row.years});
         calculate(entries, kSettings);
         EXPECT_EQ(entries.messages(), std::vector<std::string>{row.message});
+        // The window puts the keyboard back into the field a check is about.
+        const std::string message = row.message;
+        const std::optional<Field> about = message == kAmountMessage    ? Field::Amount
+                                           : message == kRateMessage    ? Field::Rate
+                                           : message == kPaymentMessage ? Field::Payment
+                                           : message == kYearsMessage   ? Field::Years
+                                                                        : std::optional<Field>();
+        EXPECT_EQ(entries.messageFields(), std::vector<std::optional<Field>>{about});
         EXPECT_EQ(entries.text(Field::TotalPaid), "$1.00");
         EXPECT_EQ(entries.text(Field::InterestPaid), "$2.00");
     }
@@ -401,10 +409,14 @@ class RecordingEntries final : public Entries {
     }
     Period period() const override { return Period::Monthly; }
     SolveFor solveFor() const override { return solveFor_; }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text, std::optional<Field> about) override {
+        messages.push_back(text);
+        messageFields.push_back(about);
+    }
 
     std::vector<Field> changes;
     std::vector<std::string> messages;
+    std::vector<std::optional<Field>> messageFields;
 
   private:
     static std::size_t index(Field field) { return static_cast<std::size_t>(field); }

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "about/about.h"
 #include "window_fixture.h"
@@ -496,7 +498,99 @@ TEST_F(MainWindowTest, TheQuestionMarkShowsTheAboutWindowScaledOnceWithTheWindow
     EXPECT_EQ(about.size(), QSize(425, 354));  // 283 * 1.25 rounds up
 }
 
-TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheEventLoop) {
+// The arrow and page keys in a field, and the wheel over a field or its spinner, click that field's
+// spinner arrows: the same steps and bounds.
+TEST_F(MainWindowTest, KeysAndTheWheelClickTheSpinnerOfTheirField) {
+    const auto key = [](Qt::Key k) {
+        return [k](QLineEdit* field, TUpDown*) { QTest::keyClick(field, k); };
+    };
+    const auto wheel = [](int eighths, bool overSpinner) {
+        return [eighths, overSpinner](QLineEdit* field, TUpDown* spinner) {
+            QWidget* target = overSpinner ? static_cast<QWidget*>(spinner) : field;
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent event(at, target->mapToGlobal(at), {}, {0, eighths}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+    };
+    struct Row {
+        const char* name;
+        QLineEdit* Ui::TForm1::*field;
+        TUpDown* Ui::TForm1::*spinner;
+        const char* text;
+        std::function<void(QLineEdit*, TUpDown*)> act;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Up", &Ui::TForm1::amted, &Ui::TForm1::loanupdown, "1000", key(Qt::Key_Up), "$2,000.00"},
+        {"Down", &Ui::TForm1::amted, &Ui::TForm1::loanupdown, "2000", key(Qt::Key_Down),
+         "$1,000.00"},
+        {"Page Up: ten clicks", &Ui::TForm1::amted, &Ui::TForm1::loanupdown, "1000",
+         key(Qt::Key_PageUp), "$11,000.00"},
+        {"Page Up stops at the bound", &Ui::TForm1::rateed, &Ui::TForm1::rateUpDown, "95",
+         key(Qt::Key_PageUp), "99.00%"},
+        {"Page Down", &Ui::TForm1::yred, &Ui::TForm1::yrUpDown, "5", key(Qt::Key_PageDown), "1"},
+        {"wheel over the field", &Ui::TForm1::payed, &Ui::TForm1::payupdown, "100",
+         wheel(120, false), "$110.00"},
+        {"wheel down over the spinner", &Ui::TForm1::payed, &Ui::TForm1::payupdown, "100",
+         wheel(-240, true), "$80.00"},
+        {"less than a notch does nothing", &Ui::TForm1::yred, &Ui::TForm1::yrUpDown, "5",
+         wheel(60, false), "5"},
+        {"two half notches make one", &Ui::TForm1::yred, &Ui::TForm1::yrUpDown, "5",
+         wheel(60, false), "6"},
+    };
+    open();
+    choose(ui().loanrb);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLineEdit* field = form->controls().*row.field;
+        TUpDown* spinner = form->controls().*row.spinner;
+        const int position = spinner->position();
+        if (std::string_view(row.name) != "two half notches make one") {
+            field->setText(row.text);
+        }
+        field->setFocus();
+        row.act(field, spinner);
+        EXPECT_EQ(field->text(), row.expected);
+        EXPECT_GE(spinner->position(), position - 10);
+    }
+
+    // A series stops at its first error: one key, one box.
+    ui().amted->setText("x1.2.3");
+    QTest::keyClick(ui().amted, Qt::Key_PageUp);
+    EXPECT_EQ(captured.errors(), QStringList{"'1.2.3' is not a valid floating point value."});
+}
+
+TEST_F(MainWindowTest, AfterAMessageAboutAFieldTheKeyboardIsInThatField) {
+    openForThePayment();
+    QApplication::setActiveWindow(form.get());
+    replace(ui().rateed, "120");
+    ui().calcbutton->setFocus();
+    click(ui().calcbutton);
+    ASSERT_EQ(captured.messages(),
+              QStringList{"Interest rate must be greater than zero and less than 100%"});
+    EXPECT_EQ(QApplication::focusWidget(), ui().rateed);
+    EXPECT_EQ(ui().rateed->selectedText(), ui().rateed->text());
+
+    // A message about the values together leaves the focus where it was.
+    choose(ui().intrb);
+    ui().payed->setText("1");
+    ui().calcbutton->setFocus();
+    click(ui().calcbutton);
+    EXPECT_EQ(captured.messages().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), ui().calcbutton);
+}
+
+TEST_F(MainWindowTest, F1ShowsTheAboutWindow) {
+    TAboutForm about;
+    open();
+    form->setAboutForm(&about);
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(MainWindowTest, ExitCtrlQAndTheCloseBoxEndTheEventLoop) {
     // Runs the event loop until the window ends it, or fails after a few seconds.
     const auto loopEndsAfter = [](const std::function<void()>& action) {
         QTimer::singleShot(0, action);
@@ -507,6 +601,9 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheEventLoop) {
         return QApplication::exec();
     };
     open();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(
+        loopEndsAfter([this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); }), 0);
     EXPECT_EQ(loopEndsAfter([this] { click(ui().exitbutton); }), 0);
     form->show();
     EXPECT_EQ(loopEndsAfter([this] { form->close(); }), 0);

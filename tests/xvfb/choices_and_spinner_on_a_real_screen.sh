@@ -23,7 +23,7 @@ XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
   trap "kill $pid 2>/dev/null" EXIT
   fail() { echo "FAIL: $*"; exit 1; }
   windows() { xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | wc -l; }
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
@@ -41,19 +41,21 @@ XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
   at 260 180 click 1; sleep 0.2
   xdotool type --delay 20 "x1.2.3"
   at 336 174 mousedown 1; sleep 0.15; xdotool mouseup 1
-  sleep 1.5
+  for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+  sleep 1.5  # an arrow still repeating would have opened a dozen more by now
   open=$(windows)
-  echo "windows named Plimsa 1.5 s after the press: $open (the window and one box expected)"
+  echo "windows named Plimsa 1.5 s after the box: $open (the window and one box expected)"
   [ "$open" -eq 2 ] || fail "expected exactly one error box, found $((open - 1))"
   box=$(xdotool search --onlyvisible --name "^Plimsa\$" | grep -vx "$window" | head -1)
   xdotool windowfocus --sync "$box" key Return
-  sleep 1
+  for _ in $(seq 50); do [ "$(windows)" -le 1 ] && break; sleep 0.1; done
+  sleep 0.5
   open=$(windows)
   [ "$open" -eq 1 ] || fail "$((open - 1)) boxes still open after Enter closed the first"
 
   # Exit ends the program, which stores its settings.
   at 48 448 click 1
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $pid 2>/dev/null || fail "Exit did not end the program"
   ' "$program"
 

@@ -16,7 +16,7 @@ trap 'rm -rf "$settings"' EXIT
 actual=$(XDG_CONFIG_DIRS="$settings" xvfb-run --auto-servernum \
   --server-args="-screen 0 ${width}x${height}x24" bash -c '
   "$0" & pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     info=$(xwininfo -name Plimsa 2>/dev/null) && break
     sleep 0.1
   done

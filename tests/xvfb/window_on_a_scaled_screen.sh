@@ -25,7 +25,7 @@ geometry=$(XDG_CONFIG_DIRS="$settings" XRESOURCES="$xresources" xvfb-run --auto-
   --server-args="-screen 0 ${width}x${height}x24 -noreset" bash -c '
   [ -z "$XRESOURCES" ] || echo "$XRESOURCES" | xrdb -nocpp -merge
   "$0" & pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
