@@ -1,4 +1,5 @@
 #include "about/about.h"
+#include "plimsa_version.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
+#include "plimsa_version.h"
 
 namespace plimsa {
 
@@ -59,7 +61,7 @@ TAboutForm::~TAboutForm() {
 }
 
 void TAboutForm::showFromMainWindow() {
-    ui.versionlabel->setText(QStringLiteral("v1.1"));
+    ui.versionlabel->setText(QStringLiteral("v" PLIMSA_VERSION_TEXT));
     show();
     raise();
     activateWindow();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "about/about.h"
+#include "app/command_line.h"
 #include "app/mainform.h"
 #include "platform/first_paint_probe.h"
 #include "platform/regional_formats.h"
@@ -35,6 +36,7 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    plimsa::handleStandardOptions(argc, argv);
     if (!displayAvailable()) {
         std::fputs(
             "plimsa: no display is available; run it on a desktop, or without one as "
