@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
     plimsa::TForm1 form(settings);
     // Created hidden right after the main window; the "?" button shows it.
     plimsa::TAboutForm aboutForm;
-    form.setAboutForm(&aboutForm);
     plimsa::installFirstPaintProbe(&form);
     form.show();
     return application.exec();

@@ -16,6 +16,7 @@
 #include "calc/errors.h"
 #include "calc/integer_text.h"
 #include "calc/spinner.h"
+#include "calc/stored_settings.h"
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
@@ -34,8 +35,14 @@ namespace {
 constexpr int kClientWidth = 371;
 constexpr int kClientHeight = 490;
 
-QString qt(const std::string& text) {
+QString toQString(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The payment choice's caption for a frequency, with no access key.
+QString caption(Period period) {
+    const std::string_view text = paymentCaption(period);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The display scale for the primary display's width, read afresh for each comparison: in its
@@ -87,8 +94,7 @@ TForm1::~TForm1() {
 
 void TForm1::connectHandlers() {
     connect(ui.exitbutton, &QPushButton::clicked, this, guarded([this] { exitbuttonClick(); }));
-    connect(ui.calcbutton, &QPushButton::clicked, this,
-            guarded([this] { calcbuttonClick(ui.calcbutton); }));
+    connect(ui.calcbutton, &QPushButton::clicked, this, guarded([this] { calcbuttonClick(); }));
     connect(ui.aboutbutton, &QPushButton::clicked, this, guarded([this] { aboutbuttonClick(); }));
     connect(ui.clearbutton, &QPushButton::clicked, this, guarded([this] { clearbuttonClick(); }));
     // The desktop's keys for quitting and for help: the same as Exit and "?".
@@ -166,10 +172,8 @@ void TForm1::FormCreate() {
 
     readregistry();
 
-    if (ui.weeklyrb->isChecked()) {
-        ui.payrb->setText("Weekly Payment");
-    } else if (ui.fortrb->isChecked()) {
-        ui.payrb->setText("Fortnightly Payment");
+    if (period() != Period::Monthly) {
+        ui.payrb->setText(caption(period()));
     }
 
     scalefactor = displayScale();
@@ -178,8 +182,8 @@ void TForm1::FormCreate() {
 
 // The About window is scaled once, when the main window is first shown.
 void TForm1::FormShow() {
-    if (aboutForm_ != nullptr) {
-        scaleBy(aboutForm_, static_cast<int>(std::lround(scalefactor * 100)), 100);
+    if (AboutForm != nullptr) {
+        scaleBy(AboutForm, static_cast<int>(std::lround(scalefactor * 100)), 100);
     }
 }
 
@@ -194,46 +198,22 @@ void TForm1::readregistry() {
     if (store == nullptr) {
         return;
     }
-    const auto readText = [&](const char* name, Field field) {
-        const std::string text = store->readString(name);
-        if (!text.empty()) {
+    for (const auto& [field, name] : stored::kEntries) {
+        if (const std::string text = store->readString(name); !text.empty()) {
             setText(field, text);
         }
-    };
-    readText("Amt", Field::Amount);
-    readText("Rate", Field::Rate);
-    readText("Payment", Field::Payment);
-    readText("Years", Field::Years);
-
-    if (const std::string period = store->readString("Period"); !period.empty()) {
-        if (period == "1") {
-            ui.monthlyrb->setChecked(true);
-        } else if (period == "2") {
-            ui.fortrb->setChecked(true);
-        } else {
-            ui.weeklyrb->setChecked(true);
-        }
     }
-    if (const std::string solveFor = store->readString("SolveFor"); !solveFor.empty()) {
-        switch (solveFor.front()) {
-            case '1':
-                ui.loanrb->setChecked(true);
-                break;
-            case '2':
-                ui.intrb->setChecked(true);
-                break;
-            case '3':
-                ui.payrb->setChecked(true);
-                break;
-            default:
-                ui.yrrb->setChecked(true);
-        }
+    if (const std::string code = store->readString(stored::kPeriod); !code.empty()) {
+        periodButton(stored::periodOfCode(code))->setChecked(true);
+    }
+    if (const std::string code = store->readString(stored::kSolveFor); !code.empty()) {
+        solveForButton(stored::solveForOfCode(code))->setChecked(true);
     }
     try {
-        if (const std::string left = store->readString("Left"); !left.empty()) {
+        if (const std::string left = store->readString(stored::kLeft); !left.empty()) {
             move(textToInt(left), y());
         }
-        if (const std::string top = store->readString("Top"); !top.empty()) {
+        if (const std::string top = store->readString(stored::kTop); !top.empty()) {
             move(x(), textToInt(top));
         }
     } catch (const EConvertError&) {  // NOLINT(bugprone-empty-catch): a bad position is ignored
@@ -246,21 +226,42 @@ void TForm1::writeregistry() {
     if (store == nullptr) {
         return;
     }
-    store->writeString("Amt", text(Field::Amount));
-    store->writeString("Rate", text(Field::Rate));
-    store->writeString("Payment", text(Field::Payment));
-    store->writeString("Years", text(Field::Years));
-    store->writeString("Period", ui.monthlyrb->isChecked() ? "1"
-                                 : ui.fortrb->isChecked()  ? "2"
-                                                           : "3");
-    const SolveFor unknown = solveFor();
-    store->writeString("SolveFor", unknown == SolveFor::Amount    ? "1"
-                                   : unknown == SolveFor::Rate    ? "2"
-                                   : unknown == SolveFor::Payment ? "3"
-                                                                  : "4");
-    store->writeString("Left", intToText(x()));
-    store->writeString("Top", intToText(y()));
+    for (const auto& [field, name] : stored::kEntries) {
+        store->writeString(name, text(field));
+    }
+    store->writeString(stored::kPeriod, std::string(stored::periodCode(period())));
+    store->writeString(stored::kSolveFor, std::string(stored::solveForCode(solveFor())));
+    store->writeString(stored::kLeft, intToText(x()));
+    store->writeString(stored::kTop, intToText(y()));
     store->close();
+}
+
+QRadioButton* TForm1::periodButton(Period chosen) const {
+    switch (chosen) {
+        case Period::Weekly:
+            return ui.weeklyrb;
+        case Period::Fortnightly:
+            return ui.fortrb;
+        case Period::Monthly:
+            break;
+    }
+    return ui.monthlyrb;
+}
+
+// Years stands for no choice too, as everywhere the program decides by the unknown.
+QRadioButton* TForm1::solveForButton(SolveFor chosen) const {
+    switch (chosen) {
+        case SolveFor::Amount:
+            return ui.loanrb;
+        case SolveFor::Rate:
+            return ui.intrb;
+        case SolveFor::Payment:
+            return ui.payrb;
+        case SolveFor::Years:
+        case SolveFor::None:
+            break;
+    }
+    return ui.yrrb;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -284,7 +285,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             spinnerOf(watched)->stepBy(clicks);
             return true;
         }
-        return payedKeyPress(watched, key->key());
+        return payedKeyPress(key->key());
     }
     // The wheel over a field turns that field's spinner.
     if (event->type() == QEvent::Wheel) {
@@ -326,12 +327,12 @@ TUpDown* TForm1::spinnerOf(const QObject* field) const {
     return ui.yrUpDown;
 }
 
-bool TForm1::payedKeyPress(QObject* sender, int key) {
+bool TForm1::payedKeyPress(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) {
         return false;
     }
     // The field never receives the key, even when the command ends in an error.
-    runGuarded([this, sender] { calcbuttonClick(sender); });
+    runGuarded([this] { calcbuttonClick(); });
     return true;
 }
 
@@ -339,7 +340,7 @@ void TForm1::exitbuttonClick() {
     QCoreApplication::quit();
 }
 
-void TForm1::calcbuttonClick(QObject* /*sender*/) {
+void TForm1::calcbuttonClick() {
     calculate(*this, settings_);
 }
 
@@ -363,10 +364,7 @@ void TForm1::yrUpDownClick(TUDBtnType button) {
 }
 
 void TForm1::spin(Field field, TUDBtnType button) {
-    static constexpr Spinner kSpinners[] = {Spinner::Amount, Spinner::Rate, Spinner::Payment,
-                                            Spinner::Years};
-    const auto next = spunText(kSpinners[static_cast<int>(field)],
-                               button == btNext ? SpinDirection::Up : SpinDirection::Down,
+    const auto next = spunText(field, button == btNext ? SpinDirection::Up : SpinDirection::Down,
                                text(field), settings_);
     if (next) {
         setText(field, *next);
@@ -376,18 +374,18 @@ void TForm1::spin(Field field, TUDBtnType button) {
 }
 
 void TForm1::weeklyrbClick() {
-    frequencyChosen(ui.weeklyrb, "Weekly Payment");
+    frequencyChosen(ui.weeklyrb, Period::Weekly);
 }
 void TForm1::fortrbClick() {
-    frequencyChosen(ui.fortrb, "Fortnightly Payment");
+    frequencyChosen(ui.fortrb, Period::Fortnightly);
 }
 void TForm1::monthlyrbClick() {
-    frequencyChosen(ui.monthlyrb, "Monthly Payment");
+    frequencyChosen(ui.monthlyrb, Period::Monthly);
 }
 
-void TForm1::frequencyChosen(QRadioButton* button, const char* caption) {
+void TForm1::frequencyChosen(QRadioButton* button, Period chosen) {
     if (button->isChecked()) {
-        ui.payrb->setText(caption);
+        ui.payrb->setText(caption(chosen));
         nameFieldsAfterTheirCaptions();
     }
     clearentry();
@@ -471,7 +469,7 @@ std::string TForm1::text(Field field) const {
 
 void TForm1::setText(Field field, const std::string& text) {
     QLineEdit* target = edit(field);
-    const QString replacement = qt(text);
+    const QString replacement = toQString(text);
     if (target->text() != replacement) {
         target->setText(replacement);
     }
@@ -506,7 +504,7 @@ SolveFor TForm1::solveFor() const {
 // After the box, the keyboard is back in the field to correct, its text selected as on any
 // focus that is not a mouse click.
 void TForm1::showMessage(const std::string& text, std::optional<Field> about) {
-    plimsa::showMessage(qt(text));
+    plimsa::showMessage(toQString(text));
     if (about) {
         QLineEdit* field = edit(*about);
         field->setFocus(Qt::OtherFocusReason);

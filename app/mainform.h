@@ -34,9 +34,6 @@ class TForm1 : public QWidget, public Entries {
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // The About window that FormShow scales once; the About window's own code shows it.
-    void setAboutForm(QWidget* aboutForm) { aboutForm_ = aboutForm; }
-
     // Entries, over the real fields.
     std::string text(Field field) const override;
     void setText(Field field, const std::string& text) override;
@@ -46,7 +43,7 @@ class TForm1 : public QWidget, public Entries {
 
     // The handlers, named after their control and event.
     void exitbuttonClick();
-    void calcbuttonClick(QObject* sender);
+    void calcbuttonClick();
     void aboutbuttonClick();
     void rateUpDownClick(TUDBtnType button);
     void yrUpDownClick(TUDBtnType button);
@@ -63,7 +60,7 @@ class TForm1 : public QWidget, public Entries {
     // Empties the unknown's field; does nothing while the window is hidden.
     void clearentry();
     // Enter in one of the four entry fields calculates; returns true when the key was consumed.
-    bool payedKeyPress(QObject* sender, int key);
+    bool payedKeyPress(int key);
 
     const Ui::TForm1& controls() const { return ui; }
 
@@ -81,17 +78,18 @@ class TForm1 : public QWidget, public Entries {
 
     void connectHandlers();
     void spin(Field field, TUDBtnType button);
-    void frequencyChosen(QRadioButton* button, const char* caption);
+    void frequencyChosen(QRadioButton* button, Period chosen);
     void fieldChanged(Field field);
     void updateRadioTabStops();
     void nameFieldsAfterTheirCaptions();
     QLineEdit* edit(Field field) const;
+    QRadioButton* periodButton(Period chosen) const;
+    QRadioButton* solveForButton(SolveFor chosen) const;
     static int spinnerClicksFor(const QKeyEvent& key);
     TUpDown* spinnerOf(const QObject* field) const;
 
     Ui::TForm1 ui;
     FormatSettings settings_;
-    QWidget* aboutForm_ = nullptr;
     bool shownOnce_ = false;
 };
 

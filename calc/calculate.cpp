@@ -158,12 +158,12 @@ class Run {
     double years_ = 0.0;
 };
 
-void rewrite(Entries& entries, Field field, const FormatSettings& settings,
-             std::string (*format)(Extended, const FormatSettings&), const char* suffix) {
+// The re-display: a field that is not empty is read stripped and written back in its format.
+void redisplay(Entries& entries, Field field, const FormatSettings& settings) {
     const std::string text = entries.text(field);
     if (!text.empty()) {
         const auto value = strippedReading(text, settings);
-        entries.setText(field, format(*value, settings) + suffix);
+        entries.setText(field, displayText(field, *value, settings));
     }
 }
 
@@ -171,9 +171,9 @@ void rewrite(Entries& entries, Field field, const FormatSettings& settings,
 
 void formatentries(Entries& entries, const FormatSettings& settings) {
     try {
-        rewrite(entries, Field::Amount, settings, currencyFormat, "");
-        rewrite(entries, Field::Rate, settings, percentFormat, "%");
-        rewrite(entries, Field::Payment, settings, currencyFormat, "");
+        redisplay(entries, Field::Amount, settings);
+        redisplay(entries, Field::Rate, settings);
+        redisplay(entries, Field::Payment, settings);
     } catch (...) {  // NOLINT(bugprone-empty-catch): the re-display is best effort by design
     }
 }

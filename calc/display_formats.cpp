@@ -22,6 +22,21 @@ std::string yearsResultFormat(Extended value, const FormatSettings& settings) {
     return floatToText(value, FloatStyle::Fixed, 0, 1, settings);
 }
 
+std::string displayText(Field field, Extended value, const FormatSettings& settings) {
+    switch (field) {
+        case Field::Rate:
+            return percentFormat(value, settings) + "%";
+        case Field::Years:
+            return wholeNumberFormat(value, settings);
+        case Field::Amount:
+        case Field::Payment:
+        case Field::TotalPaid:
+        case Field::InterestPaid:
+            break;
+    }
+    return currencyFormat(value, settings);
+}
+
 std::optional<Extended> strippedReading(std::string_view text, const FormatSettings& settings) {
     if (text.empty()) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/entries.h"
 #include "calc/extended.h"
 #include "calc/format_settings.h"
 
@@ -19,6 +20,11 @@ std::string percentFormat(Extended value, const FormatSettings& settings);
 std::string wholeNumberFormat(Extended value, const FormatSettings& settings);
 // The computed years: fixed, 2 significant digits, 1 decimal.
 std::string yearsResultFormat(Extended value, const FormatSettings& settings);
+
+// How an entry field shows a value it re-displays: amount and payment in the currency format, the
+// rate in the percent format followed by "%", the years in the whole-number format; the totals in
+// the currency format.
+std::string displayText(Field field, Extended value, const FormatSettings& settings);
 
 // Stripped reading (amount, rate, payment): nothing for an empty text, otherwise the
 // conversion of the text after numbersonly.

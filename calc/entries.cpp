@@ -14,6 +14,18 @@ int periodsPerYear(Period period) {
     return 12;
 }
 
+std::string_view paymentCaption(Period period) {
+    switch (period) {
+        case Period::Weekly:
+            return "Weekly Payment";
+        case Period::Fortnightly:
+            return "Fortnightly Payment";
+        case Period::Monthly:
+            break;
+    }
+    return "Monthly Payment";
+}
+
 Field unknownField(SolveFor solveFor) {
     switch (solveFor) {
         case SolveFor::Amount:

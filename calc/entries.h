@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plimsa {
 
@@ -33,6 +34,9 @@ class Entries {
 };
 
 int periodsPerYear(Period period);
+
+// The caption of the payment choice and field for a frequency, e.g. "Monthly Payment".
+std::string_view paymentCaption(Period period);
 
 // The change rule. The entry field that belongs to the unknown: amount, rate or payment when
 // chosen, the years field otherwise (no choice included).

@@ -14,7 +14,7 @@ namespace plimsa {
 // With "." as separator a currency or percent text strips to its plain number ("$1,234.50" to
 // "1234.50"); with "," it does the same for "1.234,50 €", so that a region with a decimal comma
 // reads its own display formats and typed decimals.
-std::string numbersonly(std::string_view text, std::string_view decimalSeparator = ".");
+std::string numbersonly(std::string_view text, std::string_view decimalSeparator);
 
 // Converts a plain number text: spaces, at most one sign, digits with the settings' decimal
 // separator, an optional exponent, spaces. Raises EConvertError

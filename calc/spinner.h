@@ -7,18 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "calc/entries.h"
 #include "calc/format_settings.h"
 
 namespace plimsa {
 
-enum class Spinner { Amount, Rate, Payment, Years };
-
 enum class SpinDirection { Up, Down };
 
-// The field's text after one click: the stripped reading of `text`, stepped when its bound
-// allows, in the field's display format ("%" after the rate). Nothing for an empty field.
-// Raises EConvertError for a text that is no number.
-std::optional<std::string> spunText(Spinner spinner, SpinDirection direction, std::string_view text,
+// The text of one of the four entry fields after one click on its spinner: the stripped reading
+// of `text`, stepped when its bound allows, in the field's display text. Nothing for an empty
+// field. Raises EConvertError for a text that is no number.
+std::optional<std::string> spunText(Field field, SpinDirection direction, std::string_view text,
                                     const FormatSettings& settings);
 
 }  // namespace plimsa

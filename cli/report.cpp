@@ -13,18 +13,6 @@ nlohmann::ordered_json optionalText(const std::optional<std::string>& text) {
     return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
 
-std::string_view paymentLabel(Period period) {
-    switch (period) {
-        case Period::Weekly:
-            return "Weekly Payment";
-        case Period::Fortnightly:
-            return "Fortnightly Payment";
-        case Period::Monthly:
-            break;
-    }
-    return "Monthly Payment";
-}
-
 }  // namespace
 
 std::string jsonReport(const Outcome& outcome) {
@@ -45,7 +33,7 @@ std::string tableReport(const Outcome& outcome) {
     const std::array<std::pair<std::string_view, Field>, 6> rows = {{
         {"Loan Amount", Field::Amount},
         {"Interest Rate", Field::Rate},
-        {paymentLabel(outcome.period), Field::Payment},
+        {paymentCaption(outcome.period), Field::Payment},
         {"Number of Years", Field::Years},
         {"Total paid", Field::TotalPaid},
         {"Interest paid", Field::InterestPaid},

@@ -12,7 +12,7 @@ namespace plimsa {
 bool runGuarded(const std::function<void()>& handler);
 
 // A slot that runs `handler` inside the guard, for connect():
-//   connect(b, &QPushButton::clicked, this, guarded([this] { calcbuttonClick(b); }));
+//   connect(b, &QPushButton::clicked, this, guarded([this] { calcbuttonClick(); }));
 template <typename Handler>
 auto guarded(Handler handler) {
     return [handler = std::move(handler)] { runGuarded(handler); };

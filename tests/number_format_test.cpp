@@ -438,7 +438,7 @@ TEST(NumberFormatRoundTrip, CurrencyTextReadsBackAsTheDisplayedValue) {
         }
         SCOPED_TRACE(text);
         ++checked;
-        const Extended read = textToFloat(numbersonly(text), settings);
+        const Extended read = *strippedReading(text, settings);
         EXPECT_EQ(currencyFormat(read, settings), text);
         EXPECT_EQ(currencyFormat(static_cast<double>(read), settings), text);
         EXPECT_LE(std::fabs(read - value), halfUnit(value, 14) * (1 + 1e-12L));
@@ -456,7 +456,7 @@ TEST(NumberFormatRoundTrip, PercentTextReadsBackAsTheDisplayedValue) {
         }
         SCOPED_TRACE(text);
         ++checked;
-        const Extended read = textToFloat(numbersonly(text), settings);
+        const Extended read = *strippedReading(text, settings);
         EXPECT_EQ(percentFormat(read, settings) + "%", text);
         EXPECT_EQ(percentFormat(static_cast<double>(read), settings) + "%", text);
         EXPECT_LE(std::fabs(read - value), halfUnit(value, 3) * (1 + 1e-12L));

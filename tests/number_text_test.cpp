@@ -80,7 +80,7 @@ TEST(NumberTextNumbersOnly, KeepsDigitsAndEveryDot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(numbersonly(c.text), c.stripped);
+        EXPECT_EQ(numbersonly(c.text, "."), c.stripped);
     }
 }
 

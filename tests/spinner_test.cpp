@@ -14,7 +14,7 @@ const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
 TEST(Spinner, StepsWithinItsBoundsAndReDisplays) {
     struct Row {
         const char* name;
-        Spinner spinner;
+        Field field;
         SpinDirection direction;
         const char* text;
         const char* expected;
@@ -22,51 +22,49 @@ TEST(Spinner, StepsWithinItsBoundsAndReDisplays) {
     constexpr auto Up = SpinDirection::Up;
     constexpr auto Down = SpinDirection::Down;
     const Row rows[] = {
-        {"rate 1.5 down", Spinner::Rate, Down, "1.5", "0.50%"},
-        {"rate 1 down is blocked by the strict test", Spinner::Rate, Down, "1", "1.00%"},
-        {"rate just above 1 steps down", Spinner::Rate, Down, "1.01%", "0.01%"},
-        {"rate 98.5 up", Spinner::Rate, Up, "98.5", "99.50%"},
-        {"rate 99 up is blocked", Spinner::Rate, Up, "99", "99.00%"},
-        {"years 2 down", Spinner::Years, Down, "2", "1"},
-        {"years 1 down stays", Spinner::Years, Down, "1", "1"},
-        {"years 99 up", Spinner::Years, Up, "99", "100"},
-        {"years 100 up stays", Spinner::Years, Up, "100", "100"},
-        {"years 99.5 up shows 101", Spinner::Years, Up, "99.5", "101"},
-        {"years exponent text drops its E", Spinner::Years, Up, "1.2E2", "2"},
-        {"payment 10 down", Spinner::Payment, Down, "10", "$0.00"},
-        {"payment 9.99 down is blocked", Spinner::Payment, Down, "9.99", "$9.99"},
-        {"payment just under the top goes up", Spinner::Payment, Up, "9999999.99",
-         "$10,000,009.99"},
-        {"payment 10000000 up is blocked", Spinner::Payment, Up, "10000000", "$10,000,000.00"},
-        {"amount 1100 down", Spinner::Amount, Down, "1100", "$100.00"},
-        {"amount 1099 down is blocked", Spinner::Amount, Down, "1099", "$1,099.00"},
-        {"amount 99999999 up", Spinner::Amount, Up, "99999999", "$100,000,999.00"},
-        {"amount 200000000 up is blocked", Spinner::Amount, Up, "200000000", "$200,000,000.00"},
-        {"amount 200000000 down", Spinner::Amount, Down, "$200,000,000.00", "$199,999,000.00"},
-        {"a currency text reads stripped", Spinner::Amount, Up, "$1,000.00", "$2,000.00"},
+        {"rate 1.5 down", Field::Rate, Down, "1.5", "0.50%"},
+        {"rate 1 down is blocked by the strict test", Field::Rate, Down, "1", "1.00%"},
+        {"rate just above 1 steps down", Field::Rate, Down, "1.01%", "0.01%"},
+        {"rate 98.5 up", Field::Rate, Up, "98.5", "99.50%"},
+        {"rate 99 up is blocked", Field::Rate, Up, "99", "99.00%"},
+        {"years 2 down", Field::Years, Down, "2", "1"},
+        {"years 1 down stays", Field::Years, Down, "1", "1"},
+        {"years 99 up", Field::Years, Up, "99", "100"},
+        {"years 100 up stays", Field::Years, Up, "100", "100"},
+        {"years 99.5 up shows 101", Field::Years, Up, "99.5", "101"},
+        {"years exponent text drops its E", Field::Years, Up, "1.2E2", "2"},
+        {"payment 10 down", Field::Payment, Down, "10", "$0.00"},
+        {"payment 9.99 down is blocked", Field::Payment, Down, "9.99", "$9.99"},
+        {"payment just under the top goes up", Field::Payment, Up, "9999999.99", "$10,000,009.99"},
+        {"payment 10000000 up is blocked", Field::Payment, Up, "10000000", "$10,000,000.00"},
+        {"amount 1100 down", Field::Amount, Down, "1100", "$100.00"},
+        {"amount 1099 down is blocked", Field::Amount, Down, "1099", "$1,099.00"},
+        {"amount 99999999 up", Field::Amount, Up, "99999999", "$100,000,999.00"},
+        {"amount 200000000 up is blocked", Field::Amount, Up, "200000000", "$200,000,000.00"},
+        {"amount 200000000 down", Field::Amount, Down, "$200,000,000.00", "$199,999,000.00"},
+        {"a currency text reads stripped", Field::Amount, Up, "$1,000.00", "$2,000.00"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(spunText(row.spinner, row.direction, row.text, kSettings), row.expected);
+        EXPECT_EQ(spunText(row.field, row.direction, row.text, kSettings), row.expected);
     }
 }
 
 TEST(Spinner, AnEmptyFieldStaysEmpty) {
-    for (const Spinner spinner :
-         {Spinner::Amount, Spinner::Rate, Spinner::Payment, Spinner::Years}) {
-        EXPECT_FALSE(spunText(spinner, SpinDirection::Up, "", kSettings).has_value());
+    for (const Field field : {Field::Amount, Field::Rate, Field::Payment, Field::Years}) {
+        EXPECT_FALSE(spunText(field, SpinDirection::Up, "", kSettings).has_value());
     }
 }
 
 TEST(Spinner, ATextThatIsNoNumberRaisesWithTheStrippedText) {
     try {
-        spunText(Spinner::Rate, SpinDirection::Up, "abc", kSettings);
+        spunText(Field::Rate, SpinDirection::Up, "abc", kSettings);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
     }
     try {
-        spunText(Spinner::Amount, SpinDirection::Down, "$1.2.3", kSettings);
+        spunText(Field::Amount, SpinDirection::Down, "$1.2.3", kSettings);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'1.2.3' is not a valid floating point value");

@@ -482,7 +482,6 @@ TEST_F(MainWindowTest, TheQuestionMarkShowsTheAboutWindowScaledOnceWithTheWindow
     TAboutForm about;
     ASSERT_EQ(about.size(), QSize(340, 283));
     create({2560, 1440});
-    form->setAboutForm(&about);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_FALSE(about.isVisible());
@@ -584,7 +583,6 @@ TEST_F(MainWindowTest, AfterAMessageAboutAFieldTheKeyboardIsInThatField) {
 TEST_F(MainWindowTest, F1ShowsTheAboutWindow) {
     TAboutForm about;
     open();
-    form->setAboutForm(&about);
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_TRUE(about.isVisible());
