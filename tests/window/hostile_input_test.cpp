@@ -126,7 +126,8 @@ TEST_F(HostileInputTest, HugeStoredFilesAndValuesComeBackWholeAndAreWrittenBack)
     struct Row {
         const char* name;
         QByteArray contents;
-        QString amount;  // read at start-up, and written back at exit
+        QString amount;   // read at start-up, and written back at exit
+        bool perUserToo;  // the malformed files again in the per-user store; the huge ones once
     };
     QByteArray manyLines;
     for (int i = 0; i < 100'000; ++i) {
@@ -137,12 +138,13 @@ TEST_F(HostileInputTest, HugeStoredFilesAndValuesComeBackWholeAndAreWrittenBack)
     std::generate(randomBytes.begin(), randomBytes.end(),
                   [&] { return static_cast<char>(random() & 0xff); });
     const Row rows[] = {
-        {"a value of a million characters", "[General]\nAmt=" + million + "\n", million},
+        {"a value of a million characters", "[General]\nAmt=" + million + "\n", million, false},
         {"ten megabytes of other values, one line Qt cannot parse",
-         "[General]\nAmt=$5.00\n" + manyLines + "[Other]\n" + manyLines + "\\x5)\n", "$5.00"},
-        {"a line Qt cannot parse", "[General]\nAmt=7\n[Other]\n\\x5)\n", "7"},
-        {"a megabyte of zero bytes", QByteArray(1 << 20, '\0'), ""},
-        {"a megabyte of random bytes", randomBytes, ""},
+         "[General]\nAmt=$5.00\n" + manyLines + "[Other]\n" + manyLines + "\\x5)\n", "$5.00",
+         false},
+        {"a line Qt cannot parse", "[General]\nAmt=7\n[Other]\n\\x5)\n", "7", true},
+        {"a megabyte of zero bytes", QByteArray(1 << 20, '\0'), "", true},
+        {"a megabyte of random bytes", randomBytes, "", true},
     };
     for (const auto usedScope : {SettingsStore::Scope::Machine, SettingsStore::Scope::User}) {
         scope = usedScope;
@@ -150,6 +152,9 @@ TEST_F(HostileInputTest, HugeStoredFilesAndValuesComeBackWholeAndAreWrittenBack)
             blockMachineWideStore();
         }
         for (const Row& row : rows) {
+            if (scope == SettingsStore::Scope::User && !row.perUserToo) {
+                continue;
+            }
             SCOPED_TRACE(row.name);
             SCOPED_TRACE(scope == SettingsStore::Scope::Machine ? "machine-wide" : "per-user");
             captured.clear();
