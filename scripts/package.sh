@@ -45,7 +45,9 @@ rm -f build-pkg/*.deb
 debs=()
 for package in "${packages[@]}"; do
   found=(build-pkg/"${package}"_*.deb)
-  [ ${#found[@]} -eq 1 ] && [ -f "${found[0]}" ] || fail "cpack made no single ${package}_*.deb"
+  if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
+    fail "cpack made no single ${package}_*.deb"
+  fi
   debs+=("${found[0]}")
 done
 [ "$(find build-pkg -maxdepth 1 -name '*.deb' | wc -l)" -eq ${#packages[@]} ] ||
@@ -111,15 +113,18 @@ for package in "${packages[@]}"; do
     fail "$package is installed already; remove it before checking the package"
 done
 # What apt would install along with them (dependencies the machine lacks), to take away again.
-extras=$(apt-get install -s -qq --no-install-recommends "${debs[@]/#/./}" |
+mapfile -t extras < <(apt-get install -s -qq --no-install-recommends "${debs[@]/#/./}" |
   sed -n 's/^Inst \([^ ]*\) .*/\1/p' | grep -vx -e plimsa -e plimsa-calc || true)
-remove() {
+cleanup() {
+  local status=$?
   # dpkg --purge also takes away a package that failed half-way through its installation, and
   # passes over one that is not installed.
-  as_root dpkg --purge "${packages[@]}" $extras >/dev/null 2>&1
+  as_root dpkg --purge "${packages[@]}" "${extras[@]}" >/dev/null 2>&1 ||
+    echo "package: could not remove ${packages[*]} ${extras[*]}" >&2
+  rm -rf "$work"
+  exit "$status"
 }
-trap 'status=$?; remove || echo "package: could not remove ${packages[*]}" >&2;
-  rm -rf "$work"; exit $status' EXIT
+trap cleanup EXIT
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   "${debs[@]/#/./}" >/dev/null
 for f in /usr/bin/plimsa /usr/bin/plimsa-calc /usr/share/applications/$app_id.desktop \
