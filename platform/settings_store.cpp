@@ -147,12 +147,11 @@ bool machineUsable() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, Scope scope, bool storedMalformed)
-    : settings_(std::move(settings)), scope_(scope), storedMalformed_(storedMalformed) {}
+SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, bool storedMalformed)
+    : settings_(std::move(settings)), storedMalformed_(storedMalformed) {}
 
 std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
-    const Scope scope = machineUsable() ? Scope::Machine : Scope::User;
-    auto settings = openScope(scope, create);
+    auto settings = openScope(machineUsable() ? Scope::Machine : Scope::User, create);
     if (settings == nullptr) {
         return nullptr;
     }
@@ -160,7 +159,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
     // anything is written.
     settings->allKeys();
     const bool malformed = settings->status() == QSettings::FormatError;
-    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings), scope, malformed));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings), malformed));
 }
 
 QString SettingsStore::location(Scope scope) {

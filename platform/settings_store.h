@@ -48,8 +48,6 @@ class SettingsStore {
     // raises ERegistryException for the first value written.
     void close();
 
-    Scope scope() const { return scope_; }
-
     // Where the store of a scope lies: the INI file, or on Windows the registry key's path.
     static QString location(Scope scope = Scope::Machine);
 
@@ -59,12 +57,11 @@ class SettingsStore {
     static void setFolder(Scope scope, const QString& folder);
 
   private:
-    SettingsStore(std::unique_ptr<QSettings> settings, Scope scope, bool storedMalformed);
+    SettingsStore(std::unique_ptr<QSettings> settings, bool storedMalformed);
 
     bool savedAsWritten() const;
 
     std::unique_ptr<QSettings> settings_;
-    Scope scope_;
     // Qt could not parse every line of the stored file; its format error then stays set.
     bool storedMalformed_;
     QString firstWritten_;
