@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        static_cast<qint64>(size),
                "the stored file written");
     }
-    SettingsStore::setFolder(root);
+    SettingsStore::setFolder(SettingsStore::Scope::Machine, root);
+    SettingsStore::setFolder(SettingsStore::Scope::User, root + "/user");
     Values values;
     if (auto store = SettingsStore::open(false)) {
         values = readAll(*store);
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    std::string("a written value reads back changed: ") + kNames[i]);
         }
     }
-    SettingsStore::setFolder({});
+    SettingsStore::setFolder(SettingsStore::Scope::Machine, {});
+    SettingsStore::setFolder(SettingsStore::Scope::User, {});
     QDir(root).removeRecursively();
     return 0;
 }

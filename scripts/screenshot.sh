@@ -38,7 +38,7 @@ SolveFor=3
 INI
 
 mkdir -p "$(dirname "$out")"
-LC_ALL=${SCREENSHOT_LOCALE:-en_US.UTF-8} XDG_CONFIG_DIRS="$settings" \
+LC_ALL=${SCREENSHOT_LOCALE:-en_US.UTF-8} XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" \
   xvfb-run --auto-servernum --server-args="-screen 0 ${width}x${height}x24" bash -c '
   "$1" & pid=$!
   for _ in $(seq 50); do

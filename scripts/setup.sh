@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
   locales clang-format
   g++-mingw-w64-x86-64-posix wine64 wine
-  file dpkg-dev desktop-file-utils appstream xdotool man-db
+  file dpkg-dev desktop-file-utils appstream xdotool man-db lintian
 )
 locales_needed=(en_US de_DE)
 

@@ -1,7 +1,7 @@
-// Very large and hostile input: pasted texts of a million characters, and settings files that
-// are huge, hold huge values, are folders, unreadable or full of zero bytes. The window keeps
-// the whole text, gives the outcome it gives for any other text, and writes valid settings at
-// exit wherever it may write at all.
+// Very large and hostile input: pasted texts of a million characters, and settings files (in
+// either store) that are huge, hold huge values, are folders, unreadable or full of zero or
+// random bytes. The window keeps the whole text, gives the outcome it gives for any other text,
+// and writes valid settings at exit wherever it may write at all.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +16,9 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <random>
 
 #include "app/mainform.h"
 #include "platform/message_box.h"
@@ -29,10 +31,11 @@ constexpr int kMillion = 1'000'000;
 
 class HostileInputTest : public test_support::WindowTest {
   protected:
-    QString file() const { return settingsFolder.filePath("KestrinSoftware/Plimsa.ini"); }
+    // The store the program uses: the machine-wide one unless a test blocks it.
+    QString file() const { return SettingsStore::location(scope); }
 
     void store(const QByteArray& contents) {
-        ASSERT_TRUE(QDir().mkpath(settingsFolder.filePath("KestrinSoftware")));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).absolutePath()));
         QFile out(file());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         ASSERT_EQ(out.write(contents), contents.size());
@@ -68,6 +71,7 @@ class HostileInputTest : public test_support::WindowTest {
     }
 
     FormatSettings settings{"$", 0, 1, ",", ".", 2};
+    SettingsStore::Scope scope = SettingsStore::Scope::Machine;
 };
 
 TEST_F(HostileInputTest, APastedMillionCharactersAreKeptWholeAndReadAsAnyText) {
@@ -122,30 +126,47 @@ TEST_F(HostileInputTest, HugeStoredFilesAndValuesComeBackWholeAndAreWrittenBack)
     struct Row {
         const char* name;
         QByteArray contents;
-        QString amount;  // read at start-up, and written back at exit
+        QString amount;   // read at start-up, and written back at exit
+        bool perUserToo;  // the malformed files again in the per-user store; the huge ones once
     };
     QByteArray manyLines;
     for (int i = 0; i < 100'000; ++i) {
         manyLines += "Other" + QByteArray::number(i) + "=" + QByteArray(40, 'v') + "\n";
     }
+    QByteArray randomBytes(1 << 20, '\0');
+    std::mt19937 random(11);
+    std::generate(randomBytes.begin(), randomBytes.end(),
+                  [&] { return static_cast<char>(random() & 0xff); });
     const Row rows[] = {
-        {"a value of a million characters", "[General]\nAmt=" + million + "\n", million},
+        {"a value of a million characters", "[General]\nAmt=" + million + "\n", million, false},
         {"ten megabytes of other values, one line Qt cannot parse",
-         "[General]\nAmt=$5.00\n" + manyLines + "[Other]\n" + manyLines + "\\x5)\n", "$5.00"},
-        {"a line Qt cannot parse", "[General]\nAmt=7\n[Other]\n\\x5)\n", "7"},
-        {"a megabyte of zero bytes", QByteArray(1 << 20, '\0'), ""},
+         "[General]\nAmt=$5.00\n" + manyLines + "[Other]\n" + manyLines + "\\x5)\n", "$5.00",
+         false},
+        {"a line Qt cannot parse", "[General]\nAmt=7\n[Other]\n\\x5)\n", "7", true},
+        {"a megabyte of zero bytes", QByteArray(1 << 20, '\0'), "", true},
+        {"a megabyte of random bytes", randomBytes, "", true},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        captured.clear();
-        store(row.contents);
-        {
-            auto window = start();
-            EXPECT_EQ(window->controls().amted->text(), row.amount);
+    for (const auto usedScope : {SettingsStore::Scope::Machine, SettingsStore::Scope::User}) {
+        scope = usedScope;
+        if (scope == SettingsStore::Scope::User) {
+            blockMachineWideStore();
         }
-        EXPECT_TRUE(captured.empty()) << captured.errors().join(", ").toStdString();
-        expectValidSettings(row.amount);
-        QFile::remove(file());
+        for (const Row& row : rows) {
+            if (scope == SettingsStore::Scope::User && !row.perUserToo) {
+                continue;
+            }
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(scope == SettingsStore::Scope::Machine ? "machine-wide" : "per-user");
+            captured.clear();
+            store(row.contents);
+            {
+                auto window = start();
+                EXPECT_EQ(window->controls().amted->text(), row.amount);
+            }
+            EXPECT_TRUE(captured.empty()) << captured.errors().join(", ").toStdString();
+            expectValidSettings(row.amount);
+            QFile::remove(file());
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // GoogleTest main for the window tests: one QApplication on the offscreen platform for the
-// whole run, with the settings kept in a folder of the run's own.
+// whole run, with both settings stores kept in folders of the run's own.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const QTemporaryDir settings;
-    plimsa::SettingsStore::setFolder(settings.path());
+    const QTemporaryDir machine;
+    const QTemporaryDir user;
+    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::Machine, machine.path());
+    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::User, user.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

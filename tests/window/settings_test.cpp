@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "app/mainform.h"
+#include "unprivileged.h"
 #include "window_fixture.h"
 
 namespace plimsa {
@@ -24,17 +26,19 @@ class SettingsTest : public test_support::WindowTest {
         WindowTest::TearDown();
     }
 
-    QString file() const { return folder.filePath("KestrinSoftware/Plimsa.ini"); }
+    using Scope = SettingsStore::Scope;
 
-    void store(const QByteArray& ini) {
-        ASSERT_TRUE(QDir().mkpath(folder.filePath("KestrinSoftware")));
-        QFile out(file());
+    static QString file(Scope scope = Scope::Machine) { return SettingsStore::location(scope); }
+
+    static void store(const QByteArray& ini, Scope scope = Scope::Machine) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file(scope)).absolutePath()));
+        QFile out(file(scope));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("[General]\n" + ini);
     }
 
-    QByteArray stored() const {
-        QFile in(file());
+    static QByteArray stored(Scope scope = Scope::Machine) {
+        QFile in(file(scope));
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
@@ -197,13 +201,36 @@ TEST_F(SettingsTest, AValueOfAnotherTypeStopsTheStartAtThatValue) {
     EXPECT_EQ(scalefactor, 1.0);
     EXPECT_EQ(window->pos(), QPoint((2561 - 371) / 2, (1440 - 490) / 2));
 
-    // A list and bytes are other types too.
-    for (const QByteArray& value : {QByteArray("Rate=1,2\n"), QByteArray("Rate=@ByteArray(7)\n")}) {
-        captured.clear();
-        window.reset();
-        store(value);
-        window = start();
-        EXPECT_EQ(captured.errors(), QStringList{"Invalid data type for 'Rate'"});
+    // Bytes are another type too.
+    captured.clear();
+    window.reset();
+    store("Rate=@ByteArray(7)\n");
+    window = start();
+    EXPECT_EQ(captured.errors(), QStringList{"Invalid data type for 'Rate'"});
+}
+
+// Qt reads an unquoted line with commas as a list; in the file it can only be a hand-written
+// text, read as the parts joined by commas (the blanks around a comma go, as around any value).
+TEST_F(SettingsTest, AHandWrittenLineWithCommasIsReadAsItsTextInEitherStore) {
+    for (const Scope scope : {Scope::Machine, Scope::User}) {
+        SCOPED_TRACE(scope == Scope::Machine ? "machine-wide" : "per-user");
+        if (scope == Scope::User) {
+            blockMachineWideStore();
+        }
+        store("Amt=$1,000.00\nRate=7.5%\nPayment=1,\nYears= 2 , 5\nPeriod=2\nTop=7\n", scope);
+        {
+            auto window = start();
+            const Ui::TForm1& ui = window->controls();
+            EXPECT_EQ(ui.amted->text(), "$1,000.00");
+            EXPECT_EQ(ui.rateed->text(), "7.5%") << "the values after it are read";
+            EXPECT_EQ(ui.payed->text(), "1,");
+            EXPECT_EQ(ui.yred->text(), "2,5");
+            EXPECT_TRUE(ui.fortrb->isChecked());
+            EXPECT_EQ(window->y(), 7);
+        }
+        EXPECT_TRUE(captured.empty()) << captured.errors().join(", ").toStdString();
+        const QSettings written(file(scope), QSettings::IniFormat);
+        EXPECT_EQ(written.value("Amt"), QVariant(QString("$1,000.00"))) << "written as one text";
     }
 }
 
@@ -217,42 +244,162 @@ TEST_F(SettingsTest, TheLastWindowToCloseWins) {
     EXPECT_EQ(start()->controls().amted->text(), "second");
 }
 
-TEST_F(SettingsTest, AFolderThatCannotBeCreatedReadsAndWritesNothing) {
-    QFile blocker(folder.filePath("KestrinSoftware"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
-    blocker.close();
+// The per-user store: used when the machine-wide one cannot be opened with full access, and
+// only then.
+class PerUserSettingsTest : public SettingsTest {
+  protected:
+    void TearDown() override {
+        // Writable again, so that the folders can be removed whoever runs the tests.
+        for (const Scope scope : {Scope::Machine, Scope::User}) {
+            QFile(QFileInfo(file(scope)).absolutePath())
+                .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        SettingsTest::TearDown();
+    }
+
+    // Both folders open to every user, the per-user one owned by nobody, the user the tests
+    // become when they run as root.
+    void prepareForNobody() {
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+        ASSERT_TRUE(QFile(folder.path()).setPermissions(open));
+        ASSERT_TRUE(QFile(userSettingsFolder.path()).setPermissions(open));
+        if (geteuid() == 0) {
+            ASSERT_EQ(::chown(userSettingsFolder.path().toLocal8Bit().constData(),
+                              test_support::Unprivileged::nobody(),
+                              test_support::Unprivileged::nobodyGroup()),
+                      0);
+        }
+    }
+
+    // A stored file that every user may read and nobody but root may replace: its folder is
+    // writable by no one.
+    static void storeReadOnly(const QByteArray& ini, Scope scope) {
+        store(ini, scope);
+        const QString storeFolder = QFileInfo(file(scope)).absolutePath();
+        ASSERT_TRUE(QFile(file(scope))
+                        .setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        ASSERT_TRUE(QFile(storeFolder)
+                        .setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    }
+
+    // What a new run shows: the texts, the frequency and the position.
+    static void expectEntries(const TForm1& window, const QString& amount, const char* frequency,
+                              QPoint position) {
+        EXPECT_EQ(window.controls().amted->text(), amount);
+        EXPECT_TRUE(window.findChild<QRadioButton*>(frequency)->isChecked()) << frequency;
+        EXPECT_EQ(window.pos(), position);
+    }
+
+    const QPoint centred{(1920 - 371) / 2, (1080 - 490) / 2};
+};
+
+TEST_F(PerUserSettingsTest, AUserWhoMayNotCreateTheMachineWideStoreGetsEntriesBackFromTheirOwn) {
+    blockMachineWideStore();
     {
         auto window = start();
-        window->controls().amted->setText("5");
+        expectEntries(*window, "", "monthlyrb", centred);
+        window->controls().amted->setText("$1,000.00");
+        window->controls().weeklyrb->setChecked(true);
+        window->move(12, 34);
     }
-    EXPECT_TRUE(QFileInfo(folder.filePath("KestrinSoftware")).isFile());
+    EXPECT_TRUE(captured.empty());
+    EXPECT_TRUE(QFileInfo(folder.filePath("KestrinSoftware")).isFile()) << "left as it was";
+    expectEntries(*start(), "$1,000.00", "weeklyrb", {12, 34});
+    EXPECT_EQ(QSettings(file(Scope::User), QSettings::IniFormat).allKeys().size(), 8);
+}
+
+TEST_F(PerUserSettingsTest, AUserWhoMayOnlyReadTheMachineWideStoreGetsEntriesBackFromTheirOwn) {
+    prepareForNobody();
+    storeReadOnly("Amt=machine\nPeriod=2\n", Scope::Machine);
+    const QByteArray machineWide = stored(Scope::Machine);
+    {
+        const test_support::Unprivileged asAUser;
+        if (!asAUser.active()) {
+            GTEST_SKIP() << "running as root without the right to become another user";
+        }
+        {
+            auto window = start();
+            expectEntries(*window, "", "monthlyrb", centred);
+            window->controls().amted->setText("mine");
+            window->controls().weeklyrb->setChecked(true);
+            window->move(12, 34);
+        }
+        expectEntries(*start(), "mine", "weeklyrb", {12, 34});
+    }
+    EXPECT_TRUE(captured.empty());
+    EXPECT_EQ(stored(Scope::Machine), machineWide) << "left as it was";
+}
+
+TEST_F(PerUserSettingsTest, AUsableMachineWideStoreWinsAndThePerUserOneIsNotTouched) {
+    store("Amt=mine\nPeriod=3\n", Scope::User);
+    const QByteArray perUser = stored(Scope::User);
+    {
+        auto window = start();
+        expectEntries(*window, "", "monthlyrb", centred);  // a first run: nothing read
+        window->controls().amted->setText("machine");
+    }
+    expectEntries(*start(), "machine", "monthlyrb", centred);
+    store("Amt=stored\nPeriod=2\n", Scope::Machine);
+    expectEntries(*start(), "stored", "fortrb", centred);
+    EXPECT_EQ(stored(Scope::User), perUser);
     EXPECT_TRUE(captured.empty());
 }
 
-TEST_F(SettingsTest, AStoreThatCanOnlyBeReadIsNotOpened) {
-    if (geteuid() == 0) {
-        if (!mountOwnFileSystem("size=64k")) {
-            GTEST_SKIP() << "running as root without a way to make the store read-only";
+TEST_F(PerUserSettingsTest, WithNeitherStoreUsableTheProgramStartsWithItsDefaultsAndLosesNothing) {
+    // A file where the machine-wide store's folder should be, a folder where the per-user file
+    // should be; then the other way round.
+    const QString machineFolder = QFileInfo(file(Scope::Machine)).absolutePath();
+    const QString userFolder = QFileInfo(file(Scope::User)).absolutePath();
+    const struct {
+        const char* name;
+        QString blockingFile, blockingFolder;
+    } rows[] = {
+        {"machine folder a file, per-user file a folder", machineFolder, file(Scope::User)},
+        {"machine file a folder, per-user folder a file", userFolder, file(Scope::Machine)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile blockingFile(row.blockingFile);
+        ASSERT_TRUE(blockingFile.open(QIODevice::WriteOnly));
+        ASSERT_EQ(blockingFile.write("kept"), 4);
+        blockingFile.close();
+        ASSERT_TRUE(QDir().mkpath(row.blockingFolder));
+        {
+            auto window = start();
+            expectEntries(*window, "", "monthlyrb", centred);
+            EXPECT_EQ(window->controls().yred->text(), "30");
+            window->controls().amted->setText("5");
         }
+        EXPECT_TRUE(captured.empty());
+        ASSERT_TRUE(blockingFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(blockingFile.readAll(), "kept");
+        blockingFile.close();
+        EXPECT_TRUE(QDir(row.blockingFolder).isEmpty());
+        ASSERT_TRUE(QFile::remove(row.blockingFile));
+        ASSERT_TRUE(QDir(machineFolder).removeRecursively());
+        ASSERT_TRUE(QDir(userFolder).removeRecursively());
     }
-    store("Amt=stored\n");
-    if (mounted) {
-        ASSERT_EQ(::mount(nullptr, folder.path().toLocal8Bit().constData(), nullptr,
-                          MS_REMOUNT | MS_RDONLY, nullptr),
-                  0);
-    } else {
-        ASSERT_TRUE(QFile(folder.filePath("KestrinSoftware"))
-                        .setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-    }
+}
+
+TEST_F(PerUserSettingsTest, WithBothStoresReadOnlyNeitherIsReadNorWritten) {
+    prepareForNobody();
+    storeReadOnly("Amt=machine\n", Scope::Machine);
+    storeReadOnly("Amt=mine\n", Scope::User);
     {
+        const test_support::Unprivileged asAUser;
+        if (!asAUser.active()) {
+            GTEST_SKIP() << "running as root without the right to become another user";
+        }
         auto window = start();
-        EXPECT_EQ(window->controls().amted->text(), "") << "nothing read";
+        expectEntries(*window, "", "monthlyrb", centred);
         window->controls().amted->setText("5");
     }
-    EXPECT_EQ(stored(), "[General]\nAmt=stored\n") << "nothing written";
     EXPECT_TRUE(captured.empty());
-    QFile(folder.filePath("KestrinSoftware"))
-        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(stored(Scope::Machine), "[General]\nAmt=machine\n");
+    EXPECT_EQ(stored(Scope::User), "[General]\nAmt=mine\n");
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
