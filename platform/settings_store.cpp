@@ -182,6 +182,10 @@ void SettingsStore::setFolder(Scope scope, const QString& folder) {
     folderSetting(scope) = folder;
 }
 
+QString SettingsStore::folder(Scope scope) {
+    return folderSetting(scope);
+}
+
 std::string SettingsStore::readString(const QString& name) const {
     const QVariant value = settings_->value(name);
     if (!value.isValid()) {

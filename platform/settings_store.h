@@ -55,6 +55,8 @@ class SettingsStore {
     // store) put the folder that holds a scope's KestrinSoftware/Plimsa.ini elsewhere; on
     // Windows this makes that scope an INI file too. An empty folder restores Qt's own.
     static void setFolder(Scope scope, const QString& folder);
+    // The folder set for a scope; empty for Qt's own.
+    static QString folder(Scope scope);
 
   private:
     SettingsStore(std::unique_ptr<QSettings> settings, bool storedMalformed);

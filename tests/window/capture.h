@@ -3,6 +3,9 @@
 // Captures the program's message boxes for the lifetime of one object, so that a test reads
 // what would have been shown instead of blocking on a modal dialog. Installs itself when
 // constructed and puts back the sink it replaced when destroyed; objects nest.
+//
+// Reading the messages or the errors takes the boxes shown so far; untaken() lists those the
+// test never looked at, which the window fixture reports as unexpected.
 
 #include <QString>
 #include <QStringList>
@@ -24,18 +27,32 @@ class CapturedMessages : public MessageSink {
 
     // The texts in the order they were shown: messages as given, errors with the "." rule
     // applied.
-    const QStringList& messages() const { return messages_; }
-    const QStringList& errors() const { return errors_; }
-    bool empty() const { return messages_.isEmpty() && errors_.isEmpty(); }
+    const QStringList& messages() const {
+        messagesTaken_ = messages_.size();
+        return messages_;
+    }
+    const QStringList& errors() const {
+        errorsTaken_ = errors_.size();
+        return errors_;
+    }
+    bool empty() const { return messages().isEmpty() && errors().isEmpty(); }
     void clear() {
         messages_.clear();
         errors_.clear();
+        messagesTaken_ = 0;
+        errorsTaken_ = 0;
+    }
+    // The boxes shown since the test last read them.
+    QStringList untaken() const {
+        return messages_.mid(messagesTaken_) + errors_.mid(errorsTaken_);
     }
 
   private:
     MessageSink* previous_;
     QStringList messages_;
     QStringList errors_;
+    mutable qsizetype messagesTaken_ = 0;
+    mutable qsizetype errorsTaken_ = 0;
 };
 
 // Lets the real message boxes show for the lifetime of one object, inside a test that otherwise

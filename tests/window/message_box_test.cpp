@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "tests/window/capture.h"
+#include "tests/window/window_fixture.h"
 
 namespace plimsa {
 namespace {
@@ -24,6 +26,23 @@ TEST(MessageSink, captures_messages_as_given_and_errors_with_the_full_stop_rule)
     showDefaultError("Done.");
     EXPECT_EQ(captured.messages(), QStringList{"Line one\rLine two"});
     EXPECT_EQ(captured.errors(), QStringList({"InterestRate3.", "Done."}));
+}
+
+// The window fixture's watchdog: a box the test never read, or a real box left open, fails it.
+TEST(MessageSink, a_box_the_test_did_not_take_fails_it) {
+    test_support::CapturedMessages captured;
+    showMessage("Payment must be greater than zero.");
+    showDefaultError("'abc' is not a valid floating point value");
+    EXPECT_NONFATAL_FAILURE(test_support::expectEveryBoxTaken(captured), "did not expect");
+    EXPECT_EQ(captured.errors().size(), 1);
+    EXPECT_EQ(captured.untaken(), QStringList{"Payment must be greater than zero."});
+    EXPECT_EQ(captured.messages().size(), 1);
+    test_support::expectEveryBoxTaken(captured);  // all taken now: no failure
+
+    QMessageBox open(QMessageBox::NoIcon, "Plimsa", "left open", QMessageBox::Ok);
+    open.show();
+    EXPECT_NONFATAL_FAILURE(test_support::expectEveryBoxTaken(captured), "a box left open");
+    EXPECT_FALSE(open.isVisible());
 }
 
 TEST(MessageSink, a_nested_capture_hands_back_to_the_one_it_replaced) {
