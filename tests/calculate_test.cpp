@@ -18,11 +18,12 @@
 #include "calc/errors.h"
 #include "calc/format_settings.h"
 #include "calc/memory_entries.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", "."};
+const FormatSettings& kSettings = test_support::kDollar;
 
 // The messages of the checks, in the words the user sees.
 constexpr const char* kAmountMessage = "Loan amount must be greater than zero.";

@@ -20,11 +20,12 @@
 #include "calc/format_settings.h"
 #include "calc/interest_rate.h"
 #include "calc/memory_entries.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", "."};
+const FormatSettings& kSettings = test_support::kDollar;
 
 // Two lines: "\r" is the message box's line break.
 constexpr const char* kCoverageMessage =

@@ -13,28 +13,17 @@
 #include "calc/format_settings.h"
 #include "calc/number_format.h"
 #include "calc/number_text.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
 FormatSettings dollarSettings() {
-    FormatSettings settings;
-    settings.currencySymbol = "$";
-    settings.positiveCurrencyPattern = 0;
-    settings.negativeCurrencyPattern = 0;
-    settings.thousandsSeparator = ",";
-    settings.decimalSeparator = ".";
-    return settings;
+    return test_support::kDollar;
 }
 
 FormatSettings euroSettings() {
-    FormatSettings settings;
-    settings.currencySymbol = "€";
-    settings.positiveCurrencyPattern = 3;
-    settings.negativeCurrencyPattern = 8;
-    settings.thousandsSeparator = ".";
-    settings.decimalSeparator = ",";
-    return settings;
+    return test_support::kGermany;
 }
 
 // Every value in every display format, under "$", patterns 0/0, "," and ".".

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "calc/errors.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+const FormatSettings& kSettings = test_support::kDollar;
 
 TEST(Spinner, StepsWithinItsBoundsAndReDisplays) {
     struct Row {

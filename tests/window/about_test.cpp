@@ -16,7 +16,7 @@
 #include "about/urllbl.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
-#include "tests/window/capture.h"
+#include "tests/support/capture.h"
 
 namespace plimsa {
 namespace {

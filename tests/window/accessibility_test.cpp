@@ -9,7 +9,7 @@
 
 #include "app/mainform.h"
 #include "platform/accessibility.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {
@@ -42,7 +42,6 @@ class AccessibleWindowTest : public test_support::WindowTest {
     }
     const Ui::TForm1& ui() const { return form->controls(); }
 
-    FormatSettings settings{"$", 0, 1, ",", ".", 2};
     std::unique_ptr<TForm1> form;
 };
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "calc/errors.h"
-#include "tests/window/capture.h"
+#include "tests/support/capture.h"
 
 namespace plimsa {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "app/mainform.h"
 #include "platform/message_box.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {
@@ -70,7 +70,6 @@ class HostileInputTest : public test_support::WindowTest {
         EXPECT_EQ(start()->controls().amted->text(), amount);
     }
 
-    FormatSettings settings{"$", 0, 1, ",", ".", 2};
     SettingsStore::Scope scope = SettingsStore::Scope::Machine;
 };
 

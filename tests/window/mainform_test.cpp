@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "about/about.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {
@@ -89,7 +89,6 @@ class MainWindowTest : public test_support::WindowTest {
         click(button == btNext ? spinner->upButton() : spinner->downButton());
     }
 
-    FormatSettings settings{"$", 0, 1, ",", ".", 2};
     std::unique_ptr<TForm1> form;
 };
 

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/window/capture.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/capture.h"
+#include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/mainform.h"
+#include "tests/support/window_fixture.h"
 #include "unprivileged.h"
-#include "window_fixture.h"
 
 namespace plimsa {
 namespace {
@@ -54,7 +54,6 @@ class SettingsTest : public test_support::WindowTest {
 
     QTemporaryDir& folder = settingsFolder;
     bool mounted = false;
-    FormatSettings settings{"$", 0, 1, ",", ".", 2};
 };
 
 TEST_F(SettingsTest, EveryValueSurvivesAnExitAndAStart) {

@@ -18,9 +18,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "capture.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "tests/support/capture.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::test_support {
 
@@ -62,6 +63,8 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
+    // The regional formats every window of the tests is given.
+    const FormatSettings settings = kUnitedStates;
     QTemporaryDir settingsFolder;  // the machine-wide store's
     QTemporaryDir userSettingsFolder;
     CapturedMessages captured;
