@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTranslator>
+#include <QWidget>
 #include <memory>
 
 namespace plimsa {
@@ -52,6 +53,21 @@ TEST(QtTranslations, AGermanUserGetsQtsOwnTextsInGerman) {
     // Removing the translation brings the English texts back.
     translator.reset();
     EXPECT_EQ(contextMenuTexts(), english);
+}
+
+TEST(QtTranslations, ARightToLeftLanguageDoesNotMirrorTheWindows) {
+    if (!qtHasTranslationsFor("he")) {
+        GTEST_SKIP() << "Qt's translations are not installed (Debian: qt6-translations-l10n)";
+    }
+    const std::unique_ptr<QTranslator> translator(
+        installQtTranslations(QLocale(QStringLiteral("he_IL"))));
+    ASSERT_NE(translator, nullptr);
+    EXPECT_NE(contextMenuTexts().first(), "&Undo");
+    QWidget window;
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(QtTranslations, ALanguageQtHasNoTranslationForKeepsTheEnglishTexts) {

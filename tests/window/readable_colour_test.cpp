@@ -47,12 +47,14 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
     EXPECT_FALSE(isLightBackground(QColor(53, 53, 53)));
 }
 
+struct TextOnWindow {
+    const char* name;
+    QColor designed;
+    QColor background;
+};
+
 TEST(ReadableTextColour, KeepsTheDesignedColourOnALightWindowAndWhereItIsReadable) {
-    const struct {
-        const char* name;
-        QColor designed;
-        QColor background;
-    } rows[] = {
+    const TextOnWindow rows[] = {
         {"green on button face, below 4.5 but designed", QColor(0, 128, 0), QColor(240, 240, 240)},
         {"the link colour on Fusion's light grey", QColor(56, 121, 190), QColor(239, 239, 239)},
         {"red on white", QColor(255, 0, 0), Qt::white},
@@ -66,11 +68,7 @@ TEST(ReadableTextColour, KeepsTheDesignedColourOnALightWindowAndWhereItIsReadabl
 }
 
 TEST(ReadableTextColour, OnADarkWindowLightensToTheNearestReadableShadeOfTheSameHue) {
-    const struct {
-        const char* name;
-        QColor designed;
-        QColor background;
-    } rows[] = {
+    const TextOnWindow rows[] = {
         {"blue", QColor(0, 0, 255), QColor(53, 53, 53)},
         {"green", QColor(0, 128, 0), QColor(53, 53, 53)},
         {"the link colour", QColor(56, 121, 190), QColor(49, 54, 59)},
@@ -228,26 +226,23 @@ void expectTheDesignedColours(const TAboutForm& form) {
 
 class ReadableWindowTest : public test_support::WindowTest {};
 
-TEST_F(ReadableWindowTest, TheAboutWindowKeepsItsDesignedColoursOnALightDesktop) {
-    for (const NamedPalette& row : lightPalettes()) {
-        SCOPED_TRACE(row.name);
-        const ApplicationPalette desktop(row.palette);
-        TAboutForm form;
-        form.show();
-        expectTheDesignedColours(form);
-    }
-}
-
-TEST_F(ReadableWindowTest, EveryTextOfTheAboutWindowIsReadableOnADarkDesktop) {
-    for (const NamedPalette& row : darkPalettes()) {
-        SCOPED_TRACE(row.name);
-        const ApplicationPalette desktop(row.palette);
-        TAboutForm form;
-        form.show();
-        expectEveryTextReadable(form);
-        // Still the link label's colours, as set.
-        EXPECT_EQ(form.controls().URLMail->fontColor(), QColor(56, 121, 190));
-        EXPECT_EQ(form.controls().URLMail->HighlightFontColor(), QColor(255, 0, 0));
+TEST_F(ReadableWindowTest,
+       TheAboutWindowShowsItsDesignedColoursOnALightDesktopAndReadableShadesOnADarkOne) {
+    for (const bool dark : {false, true}) {
+        for (const NamedPalette& row : dark ? darkPalettes() : lightPalettes()) {
+            SCOPED_TRACE(row.name);
+            const ApplicationPalette desktop(row.palette);
+            TAboutForm form;
+            form.show();
+            if (dark) {
+                expectEveryTextReadable(form);
+            } else {
+                expectTheDesignedColours(form);
+            }
+            // Either way the link label's colours are still the ones it was given.
+            EXPECT_EQ(form.controls().URLMail->fontColor(), QColor(56, 121, 190));
+            EXPECT_EQ(form.controls().URLMail->HighlightFontColor(), QColor(255, 0, 0));
+        }
     }
 }
 
