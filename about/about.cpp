@@ -9,6 +9,7 @@
 
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/readable_colour.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "plimsa_version.h"
@@ -47,6 +48,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     autoSizeLabels(this);
+    // The title's blue and the headings' green, readable on a dark desktop too.
+    keepDesignedTextColoursReadable(this);
     // The bevel is a line drawn along its top edge; the frame itself draws nothing.
     ui.Bevel1->installEventFilter(this);
     connect(ui.OKButton, &QPushButton::clicked, this, guarded([this] { OKButtonClick(); }));

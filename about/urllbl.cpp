@@ -2,10 +2,11 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QVariant>
 
+#include "about/urllbl_accessible.h"
 #include "platform/handler_guard.h"
+#include "platform/readable_colour.h"
 #include "platform/shell_open.h"
 
 namespace plimsa {
@@ -33,13 +34,16 @@ bool looksLikeAnEmailAddress(const QString& text) {
 
 }  // namespace
 
-TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent), highlightFontColor_(fromColorRef(kRed)) {
+TURLLabel::TURLLabel(QWidget* parent)
+    : QLabel(parent),
+      highlightFontColor_(fromColorRef(kRed)),
+      textColour_(new ReadableTextColour(this, fromColorRef(kLinkColor))) {
+    installURLLabelAccessibility();
     // A font of its own, whatever the parent's: every attribute is set, so none is inherited.
     QFont font(QStringLiteral("Tahoma"), 8, QFont::Normal, false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     setFont(font);
-    setFontColor(fromColorRef(kLinkColor));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -59,13 +63,11 @@ void TURLLabel::setText(const QString& text) {
 }
 
 QColor TURLLabel::fontColor() const {
-    return palette().color(QPalette::WindowText);
+    return textColour_->designed();
 }
 
 void TURLLabel::setFontColor(const QColor& color) {
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color);
-    setPalette(colors);
+    textColour_->setDesigned(color);
 }
 
 void TURLLabel::click() {
@@ -141,14 +143,19 @@ void TURLLabel::Click() {
     if (OnClick) {
         OnClick(this);
     }
+    shellOpen(target());
+}
+
+QString TURLLabel::target() const {
     const QString subject =
         emailSubject_.isEmpty() ? QString() : QStringLiteral("?subject=") + emailSubject_;
     if (!emailAddress_.isEmpty() && looksLikeAnEmailAddress(emailAddress_)) {
-        shellOpen(QStringLiteral("mailto:") + emailAddress_ + subject);
-    } else if (!url_.isEmpty()) {
-        shellOpen(looksLikeAnEmailAddress(url_) ? QStringLiteral("mailto:") + url_ + subject
-                                                : url_);
+        return QStringLiteral("mailto:") + emailAddress_ + subject;
     }
+    if (!url_.isEmpty()) {
+        return looksLikeAnEmailAddress(url_) ? QStringLiteral("mailto:") + url_ + subject : url_;
+    }
+    return {};
 }
 
 void TURLLabel::fitToText() {

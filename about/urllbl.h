@@ -14,7 +14,9 @@
 // is, not escaped.
 //
 // The label has a font of its own (Tahoma 8 pt in the link colour) and never takes its parent's.
+// On a dark window its colours are drawn in lighter shades that stay readable (ReadableTextColour).
 // The user's OnMouseEnter, OnMouseLeave and OnClick run before the label's own handling.
+// Screen readers see it as a link whose value is the address a click opens.
 
 #include <QColor>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <functional>
 
 namespace plimsa {
+
+class ReadableTextColour;
 
 class TURLLabel : public QLabel {
     Q_OBJECT
@@ -59,12 +63,16 @@ class TURLLabel : public QLabel {
     // turns it off) fits itself to the new text, keeping its top-left corner. Never touches URL.
     void setText(const QString& text);
 
-    // The colour the text is drawn in.
+    // The colour of the text: drawn as it is on a light window, in a readable shade of it on a
+    // dark one.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
     // Runs OnClick, then opens what the rules above choose.
     void click();
+    // What a click opens, as the rules above choose it: a "mailto:" text, a web address, or
+    // nothing (empty).
+    QString target() const;
 
     Event OnClick;
     Event OnMouseEnter;
@@ -91,6 +99,7 @@ class TURLLabel : public QLabel {
     // The colour in force at the last entry with ColorChange on; put back when the pointer
     // leaves.
     QColor savedColor_{0, 0, 0};
+    ReadableTextColour* textColour_;  // owned by this label
     bool pressed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/mainform.h"
 #include "platform/first_paint_probe.h"
+#include "platform/qt_translations.h"
 #include "platform/regional_formats.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     // switch off the desktop's scale, which Qt derives from Xft.dpi.
 
     QApplication application(argc, argv);  // also sets the C library's locale from the user's
+    // Qt's own texts (context menus, message-box buttons) in the user's language.
+    plimsa::installQtTranslations();
     // The menu entry's name, which desktops match the window with, and the icon it shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrinsoftware.Plimsa"));
     QApplication::setWindowIcon(programIcon());

@@ -7,7 +7,7 @@ packages=(
   g++ clang cmake ninja-build pkg-config
   libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
   locales clang-format
   g++-mingw-w64-x86-64-posix wine64 wine

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -17,37 +15,12 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "tests/support/capture.h"
+#include "tests/support/opened_links.h"
 
 namespace plimsa {
 namespace {
 
-// Records what the program hands to the desktop instead of starting a browser or a mail
-// program: QDesktopServices::openUrl passes these schemes to `open`. Tests may add their own
-// entries to the same log to check the order of events.
-class OpenedLinks : public QObject {
-    Q_OBJECT
-
-  public:
-    OpenedLinks() {
-        for (const char* scheme : kSchemes) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-        }
-    }
-    ~OpenedLinks() override {
-        for (const char* scheme : kSchemes) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
-    OpenedLinks(const OpenedLinks&) = delete;
-    OpenedLinks& operator=(const OpenedLinks&) = delete;
-
-    Q_INVOKABLE void open(const QUrl& url) { log.append(url.toString()); }
-
-    QStringList log;
-
-  private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto"};
-};
+using test_support::OpenedLinks;
 
 const QColor kLinkColour(56, 121, 190);
 const QColor kRed(255, 0, 0);
@@ -629,5 +602,3 @@ TEST_F(AboutWindowTest, TheCalculatorWindowStaysUsableWhileItIsOpen) {
 
 }  // namespace
 }  // namespace plimsa
-
-#include "about_test.moc"

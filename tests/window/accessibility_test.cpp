@@ -7,8 +7,11 @@
 #include <QToolButton>
 #include <memory>
 
+#include "about/about.h"
+#include "about/urllbl.h"
 #include "app/mainform.h"
 #include "platform/accessibility.h"
+#include "tests/support/opened_links.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
@@ -83,6 +86,85 @@ TEST_F(AccessibleWindowTest, TheSpinnersAndTheirArrowsSayWhatTheyStep) {
         EXPECT_EQ(accessible(row.spinner->downButton(), QAccessible::Name), "Decrease " + quantity);
         EXPECT_FALSE(accessible(row.spinner->upButton(), QAccessible::Description).isEmpty());
     }
+}
+
+TEST_F(AccessibleWindowTest, TheQuestionMarkButtonIsReadAsAbout) {
+    EXPECT_EQ(ui().aboutbutton->text(), "?");
+    EXPECT_EQ(accessible(ui().aboutbutton, QAccessible::Name), "About");
+    EXPECT_EQ(accessible(ui().aboutbutton, QAccessible::Description), "About this program");
+}
+
+class AccessibleLinksTest : public test_support::WindowTest {
+  protected:
+    const Ui::TAboutForm& ui() const { return about.controls(); }
+
+    test_support::OpenedLinks links;
+    TAboutForm about;
+};
+
+TEST_F(AccessibleLinksTest, TheAboutWindowsLinksAreReadAsLinksToTheirAddresses) {
+    const struct {
+        TURLLabel* link;
+        const char* name;
+        const char* address;
+        const char* description;
+    } rows[] = {
+        {ui().URLHomePage, "www.kestrinsoftware.example/sware/",
+         "www.kestrinsoftware.example/sware/", "Where you will find all my software"},
+        {ui().URLLabel1, "www.kestrinsoftware.example", "www.kestrinsoftware.example",
+         "Where you will find my ideas"},
+        {ui().URLMail, "contact@kestrinsoftware.example", "mailto:contact@kestrinsoftware.example",
+         "To contact me"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.link);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Link);
+        EXPECT_EQ(face->text(QAccessible::Name), row.name);
+        EXPECT_EQ(face->text(QAccessible::Value), row.address);
+        EXPECT_EQ(face->text(QAccessible::Description), row.description);
+        EXPECT_TRUE(face->state().linked);
+        // A label still: the keyboard passes it by.
+        EXPECT_FALSE(face->state().focusable);
+        EXPECT_FALSE(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::setFocusAction()));
+    }
+}
+
+TEST_F(AccessibleLinksTest, PressingALinkThroughAScreenReaderOpensItAsAClickDoes) {
+    for (TURLLabel* link : {ui().URLHomePage, ui().URLLabel1, ui().URLMail}) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(link)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(links.log, QStringList({"http://www.kestrinsoftware.example/sware/",
+                                      "http://www.kestrinsoftware.example",
+                                      "mailto:contact@kestrinsoftware.example"}));
+
+    // What it opens follows the label's addresses, and OnClick runs first, as for a click.
+    links.log.clear();
+    TURLLabel* link = ui().URLLabel1;
+    link->OnClick = [this](QObject*) { links.log.append(QStringLiteral("OnClick")); };
+    link->setEmailAddress(QStringLiteral("loans@kestrinsoftware.example"));
+    link->setEmailSubject(QStringLiteral("Rates"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(face->text(QAccessible::Value), "mailto:loans@kestrinsoftware.example?subject=Rates");
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(links.log,
+              QStringList({"OnClick", "mailto:loans@kestrinsoftware.example?subject=Rates"}));
+    EXPECT_TRUE(captured.empty());
+}
+
+TEST_F(AccessibleLinksTest, ALinkWithNothingToOpenHasNoAddress) {
+    TURLLabel* link = ui().URLHomePage;
+    link->setURL(QString());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(face->text(QAccessible::Value), "");
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(links.log.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "about/urllbl_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include "about/urllbl.h"
+
+namespace plimsa {
+
+namespace {
+
+class AccessibleURLLabel : public QAccessibleWidget {
+  public:
+    explicit AccessibleURLLabel(TURLLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                return label()->accessibleName().isEmpty() ? label()->text()
+                                                           : label()->accessibleName();
+            case QAccessible::Value:
+                return label()->target();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State linkState = QAccessibleWidget::state();
+        linkState.linked = true;
+        linkState.hotTracked = label()->underMouse();
+        return linkState;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            label()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    TURLLabel* label() const { return static_cast<TURLLabel*>(widget()); }
+};
+
+QAccessibleInterface* urlLabelFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TURLLabel::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* label = qobject_cast<TURLLabel*>(object);
+    // Qt's accessibility cache owns the interface and deletes it with the label.
+    return label != nullptr ? new AccessibleURLLabel(label) : nullptr;
+}
+
+}  // namespace
+
+void installURLLabelAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&urlLabelFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+}  // namespace plimsa
