@@ -49,6 +49,20 @@ CivilDate dateFromDays(long long days) {
 }
 
 CivilDate addDays(const CivilDate& date, long long days) {
+    // A step of up to four weeks (a schedule's every row) crosses at most one month's end.
+    if (days >= 0 && days <= 28) {
+        CivilDate result = date;
+        result.day += static_cast<int>(days);
+        const int last = daysInMonth(result.year, result.month);
+        if (result.day > last) {
+            result.day -= last;
+            if (++result.month > 12) {
+                result.month = 1;
+                ++result.year;
+            }
+        }
+        return result;
+    }
     return dateFromDays(daysSinceEpoch(date) + days);
 }
 

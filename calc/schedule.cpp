@@ -13,9 +13,16 @@ namespace {
 // interest of 100,000 periods at under 100 % a year stays below 10,000 times the amount.
 constexpr double kAmountLimit = 1e12;
 
-// Rounds half away from zero to a whole number of cents.
+// Rounds half away from zero to a whole number of cents. The conversion rounds to nearest,
+// halves to even (the FPU's mode; a truncating cast would switch modes, slowly, on every row),
+// and a half left below is moved up.
 Cents roundToCents(Ext value) {
-    return static_cast<Cents>(std::round(value.value()));
+    const Extended v = value.value();
+    if (!(v >= 0 && v < 0x1p62L)) {
+        return static_cast<Cents>(std::round(v));
+    }
+    const auto nearest = static_cast<Cents>(std::llrint(v));
+    return v - static_cast<Extended>(nearest) == 0.5L ? nearest + 1 : nearest;
 }
 
 Cents toCents(double units) {
@@ -40,41 +47,46 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
 class Builder {
   public:
     Builder(const Loan& loan, int periodsPerYear)
-        : loan_(loan), rate_(loan.annualRate), divisor_(periodsPerYear * 100) {}
+        : loan_(loan),
+          periodsPerYear_(periodsPerYear),
+          rate_(loan.annualRate),
+          divisor_(periodsPerYear * 100),
+          perPeriod_(rate_ / divisor_) {}
 
+    // (balance x annual rate) / (100 x periods per year), rounded half away from zero. The
+    // product with the periodic rate lies within a few units in the last place of that quotient,
+    // so it rounds to the same cent unless it is next to a half; only there is the quotient
+    // itself formed. This keeps the division off the chain from one balance to the next.
     Cents interestOn(Cents balance) const {
-        return roundToCents((Ext(static_cast<Extended>(balance)) * rate_) / divisor_);
+        const Ext exact(static_cast<Extended>(balance));
+        const Extended product = (exact * perPeriod_).value();
+        const auto nearest = static_cast<Cents>(std::llrint(product));
+        const Extended offHalf = 0.5L - std::fabs(product - static_cast<Extended>(nearest));
+        if (offHalf > product * 0x1p-48L) {
+            return nearest;
+        }
+        return roundToCents((exact * rate_) / divisor_);
     }
 
-    std::optional<CivilDate> dateOf(int number) const {
-        if (!loan_.firstPaymentDate) {
-            return std::nullopt;
-        }
-        const CivilDate& first = *loan_.firstPaymentDate;
-        switch (loan_.period) {
-            case Period::Weekly:
-                return addDays(first, 7LL * (number - 1));
-            case Period::Fortnightly:
-                return addDays(first, 14LL * (number - 1));
-            case Period::Monthly:
-                break;
-        }
-        return addMonths(first, number - 1);
-    }
-
-    // Fills the rows up to the last payment; false when they would pass the limit.
+    // Fills the rows up to the last payment, with the totals and the yearly summary; false when
+    // the rows would pass the limit.
     bool fillRows(Schedule& schedule, long long lastNumber) const {
         Cents balance = schedule.amount;
         const Cents payment = schedule.scheduledPayment;
-        schedule.rows.reserve(static_cast<std::size_t>(
-            lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096)));
+        const auto expected = static_cast<std::size_t>(
+            lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096));
+        schedule.rows.reserve(expected);
+        schedule.years.reserve(expected / static_cast<std::size_t>(periodsPerYear_) + 1);
+        int periodOfYear = 0;
         for (int number = 1;; ++number) {
             if (number > kMaxSchedulePayments) {
                 return false;
             }
-            ScheduleRow row;
+            const std::optional<CivilDate> date =
+                number == 1 ? loan_.firstPaymentDate : dateAfter(schedule.rows.back().date, number);
+            ScheduleRow& row = schedule.rows.emplace_back();
             row.number = number;
-            row.date = dateOf(number);
+            row.date = date;
             row.interest = interestOn(balance);
             const Cents due = balance + row.interest;
             if (number == lastNumber || payment >= due) {
@@ -86,7 +98,14 @@ class Builder {
             }
             balance -= row.principal;
             row.balance = balance;
-            schedule.rows.push_back(row);
+            add(schedule.totals, row);
+            if (periodOfYear == 0) {
+                startYear(schedule.years, row);
+            }
+            addToYear(schedule.years.back(), row);
+            if (++periodOfYear == periodsPerYear_) {
+                periodOfYear = 0;
+            }
             if (balance == 0) {
                 return true;
             }
@@ -94,34 +113,37 @@ class Builder {
     }
 
   private:
-    const Loan& loan_;
-    const Ext rate_;
-    const Ext divisor_;
-};
+    // The date of payment `number`, from the one before: 7 or 14 days on, or the first date's
+    // day of the next month (held to that month's end).
+    std::optional<CivilDate> dateAfter(const std::optional<CivilDate>& previous, int number) const {
+        if (!previous) {
+            return std::nullopt;
+        }
+        switch (loan_.period) {
+            case Period::Weekly:
+                return addDays(*previous, 7);
+            case Period::Fortnightly:
+                return addDays(*previous, 14);
+            case Period::Monthly:
+                break;
+        }
+        return addMonths(*loan_.firstPaymentDate, number - 1);
+    }
 
-ScheduleTotals totalsOf(const std::vector<ScheduleRow>& rows) {
-    ScheduleTotals totals;
-    for (const ScheduleRow& row : rows) {
+    static void add(ScheduleTotals& totals, const ScheduleRow& row) {
         totals.paid += row.payment;
         totals.interest += row.interest;
         totals.principal += row.principal;
     }
-    return totals;
-}
 
-std::vector<ScheduleYear> yearsOf(const std::vector<ScheduleRow>& rows, int periodsPerYear) {
-    std::vector<ScheduleYear> years;
-    years.reserve(rows.size() / static_cast<std::size_t>(periodsPerYear) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScheduleRow& row = rows[i];
-        if (i % static_cast<std::size_t>(periodsPerYear) == 0) {
-            ScheduleYear year;
-            year.year = static_cast<int>(years.size()) + 1;
-            year.firstPayment = row.number;
-            year.firstDate = row.date;
-            years.push_back(year);
-        }
-        ScheduleYear& year = years.back();
+    static void startYear(std::vector<ScheduleYear>& years, const ScheduleRow& row) {
+        ScheduleYear& year = years.emplace_back();
+        year.year = static_cast<int>(years.size());
+        year.firstPayment = row.number;
+        year.firstDate = row.date;
+    }
+
+    static void addToYear(ScheduleYear& year, const ScheduleRow& row) {
         year.lastPayment = row.number;
         year.lastDate = row.date;
         year.paid += row.payment;
@@ -129,8 +151,13 @@ std::vector<ScheduleYear> yearsOf(const std::vector<ScheduleRow>& rows, int peri
         year.principal += row.principal;
         year.balance = row.balance;
     }
-    return years;
-}
+
+    const Loan& loan_;
+    const int periodsPerYear_;
+    const Ext rate_;
+    const Ext divisor_;
+    const Ext perPeriod_;
+};
 
 ScheduleOutcome withMessage(const char* message) {
     return ScheduleOutcome{std::nullopt, message};
@@ -181,8 +208,6 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     if (!builder.fillRows(schedule, lastNumber)) {
         return withMessage(messages::kTooManyPayments);
     }
-    schedule.totals = totalsOf(schedule.rows);
-    schedule.years = yearsOf(schedule.rows, periods);
     return ScheduleOutcome{std::move(schedule), {}};
 }
 
