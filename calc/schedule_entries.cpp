@@ -1,51 +1,31 @@
 #include "calc/calculate.h"
-#include "calc/display_formats.h"
-#include "calc/errors.h"
+#include "calc/field_value.h"
 #include "calc/schedule.h"
 
 namespace plimsa {
 
-namespace {
-
-// A field read as the Calculate command reads it; nothing when empty.
-std::optional<double> read(const Entries& entries, Field field, const FormatSettings& settings) {
-    const std::string text = entries.text(field);
-    const auto value =
-        field == Field::Years ? plainReading(text, settings) : strippedReading(text, settings);
-    if (!value) {
+std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings) {
+    const auto read = [&](Field field) { return fieldValue(field, entries.text(field), settings); };
+    const auto amount = read(Field::Amount);
+    const auto rate = read(Field::Rate);
+    const auto payment = read(Field::Payment);
+    // The Calculate command's checks.
+    if (!amount || !rate || !payment || !(*amount > 0.0) || !(*rate > 0.0 && *rate < 100.0) ||
+        !(*payment > 0.0)) {
         return std::nullopt;
     }
-    return store(*value);
-}
-
-}  // namespace
-
-std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings) {
-    const SolveFor unknown = entries.solveFor();
-    const bool yearsGiven = unknown != SolveFor::Years && unknown != SolveFor::None;
     Loan loan;
+    loan.amount = *amount;
+    loan.annualRate = *rate;
+    loan.payment = *payment;
     loan.period = entries.period();
-    try {
-        const auto amount = read(entries, Field::Amount, settings);
-        const auto rate = read(entries, Field::Rate, settings);
-        const auto payment = read(entries, Field::Payment, settings);
-        if (!amount || !rate || !payment || !(*amount > 0.0) || !(*rate > 0.0 && *rate < 100.0) ||
-            !(*payment > 0.0)) {
+    const SolveFor unknown = entries.solveFor();
+    if (unknown != SolveFor::Years && unknown != SolveFor::None) {
+        const auto years = read(Field::Years);
+        if (!years || !(*years > 0.0)) {
             return std::nullopt;
         }
-        loan.amount = *amount;
-        loan.annualRate = *rate;
-        loan.payment = *payment;
-        if (yearsGiven) {
-            const auto years = read(entries, Field::Years, settings);
-            if (!years || !(*years > 0.0)) {
-                return std::nullopt;
-            }
-            loan.years = *years;
-        }
-    } catch (const Exception&) {
-        // A text that is no number, or past the range of a double: no calculated loan.
-        return std::nullopt;
+        loan.years = *years;
     }
     return loan;
 }
