@@ -35,6 +35,9 @@
 
 namespace plimsa {
 
+// The two ways to show a schedule: every payment, or one line per year.
+enum class ScheduleView { Payments, Yearly };
+
 // Money of the schedule in hundredths of the currency unit.
 using Cents = std::int64_t;
 

@@ -67,7 +67,7 @@ std::string answer(const std::string& text, long long number, const Options& def
     try {
         const auto line = nlohmann::json::parse(text);
         const Options options = parseOptions(lineArguments(line, settings), defaults);
-        if (options.start && options.schedule == ScheduleKind::None) {
+        if (options.start && !options.schedule) {
             throw UsageError("'start' needs 'schedule'");
         }
         return jsonReport(runCalculate(options, settings));

@@ -46,8 +46,8 @@ Outcome runCalculate(const Options& options, const FormatSettings& settings) {
     if (!entries.messages().empty()) {
         outcome.message = entries.messages().back();
     }
-    outcome.scheduleKind = options.schedule;
-    if (options.schedule != ScheduleKind::None && !outcome.message && !outcome.error) {
+    outcome.scheduleView = options.schedule;
+    if (options.schedule && !outcome.message && !outcome.error) {
         ScheduleOutcome built = scheduleFromEntries(entries, settings, options.start);
         if (built.schedule) {
             outcome.schedule = std::move(built.schedule);

@@ -24,7 +24,7 @@ struct Outcome {
     std::optional<std::string> error;    // the default error box's text
     // Asked for and calculated; a schedule that cannot be made leaves its message above.
     std::optional<Schedule> schedule;
-    ScheduleKind scheduleKind = ScheduleKind::None;
+    std::optional<ScheduleView> scheduleView;  // asked for
 
     const std::string& field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/schedule_csv.h"
 #include "cli/batch.h"
 #include "cli/command.h"
 #include "cli/options.h"
 #include "cli/report.h"
-#include "cli/schedule_report.h"
 #include "platform/regional_formats.h"
 
 #ifdef _WIN32
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             _setmode(_fileno(stdout), _O_BINARY);
 #endif
             if (outcome.schedule) {
-                std::cout << scheduleCsv(*outcome.schedule, outcome.scheduleKind);
+                std::cout << scheduleCsv(*outcome.schedule, *outcome.scheduleView);
             }
         } else {
             std::cout << tableReport(outcome, settings);

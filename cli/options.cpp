@@ -64,9 +64,9 @@ constexpr std::array<std::pair<std::string_view, SolveFor>, 4> kUnknowns = {{
     {"years", SolveFor::Years},
 }};
 
-constexpr std::array<std::pair<std::string_view, ScheduleKind>, 2> kScheduleKinds = {{
-    {"payments", ScheduleKind::Payments},
-    {"yearly", ScheduleKind::Yearly},
+constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleViews = {{
+    {"payments", ScheduleView::Payments},
+    {"yearly", ScheduleView::Yearly},
 }};
 
 void checkCombination(Options& options) {
@@ -76,11 +76,11 @@ void checkCombination(Options& options) {
     if (options.csv && options.batch) {
         throw UsageError("--batch writes JSON; --csv cannot be combined with it");
     }
-    if (options.csv && options.schedule == ScheduleKind::None) {
-        options.schedule = ScheduleKind::Payments;
+    if (options.csv && !options.schedule) {
+        options.schedule = ScheduleView::Payments;
     }
     // A batch's lines may ask for the schedule that the command line's --start dates.
-    if (options.start && options.schedule == ScheduleKind::None && !options.batch) {
+    if (options.start && !options.schedule && !options.batch) {
         throw UsageError("--start needs --schedule or --csv");
     }
 }
@@ -126,7 +126,7 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
         } else if (name == "--schedule") {
             // Its value is optional, so only "--schedule=yearly" gives one.
             options.schedule =
-                inlineValue ? choice(name, *inlineValue, kScheduleKinds) : ScheduleKind::Payments;
+                inlineValue ? choice(name, *inlineValue, kScheduleViews) : ScheduleView::Payments;
         } else if (name == "--start") {
             const std::string text = value();
             options.start = parseIsoDate(text);

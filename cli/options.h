@@ -9,10 +9,9 @@
 
 #include "calc/civil_date.h"
 #include "calc/entries.h"
+#include "calc/schedule.h"
 
 namespace plimsa::cli {
-
-enum class ScheduleKind { None, Payments, Yearly };
 
 struct Options {
     std::optional<std::string> amount;
@@ -21,8 +20,8 @@ struct Options {
     std::optional<std::string> years;
     Period period = Period::Monthly;
     SolveFor solveFor = SolveFor::None;
-    ScheduleKind schedule = ScheduleKind::None;
-    std::optional<CivilDate> start;  // the first payment's date
+    std::optional<ScheduleView> schedule;  // asked for
+    std::optional<CivilDate> start;        // the first payment's date
     bool json = false;
     bool csv = false;  // the schedule alone, as CSV
     bool batch = false;

@@ -52,9 +52,9 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
     report["values"] = std::move(values);
     report["message"] = optionalText(outcome.message);
     report["error"] = optionalText(outcome.error);
-    if (outcome.scheduleKind != ScheduleKind::None) {
+    if (outcome.scheduleView) {
         if (outcome.schedule) {
-            report["schedule"] = scheduleJson(*outcome.schedule, outcome.scheduleKind);
+            report["schedule"] = scheduleJson(*outcome.schedule, *outcome.scheduleView);
             report["scheduleTotals"] = scheduleTotalsJson(*outcome.schedule);
         } else {
             report["schedule"] = nullptr;
@@ -93,7 +93,7 @@ std::string tableReport(const Outcome& outcome, const FormatSettings& settings) 
         text += '\n';
     }
     if (outcome.schedule) {
-        text += "\n" + scheduleTable(*outcome.schedule, outcome.scheduleKind, settings);
+        text += "\n" + scheduleTable(*outcome.schedule, *outcome.scheduleView, settings);
     }
     return text;
 }

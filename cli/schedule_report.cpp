@@ -61,13 +61,13 @@ bool dated(const Schedule& schedule) {
 
 }  // namespace
 
-std::string scheduleTable(const Schedule& schedule, ScheduleKind kind,
+std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings) {
     const auto money = [&settings](Cents cents) {
         return currencyFormat(centsValue(cents), settings);
     };
     std::vector<Column> columns;
-    if (kind == ScheduleKind::Yearly) {
+    if (view == ScheduleView::Yearly) {
         columns = {{"Year", {}},     {"Payments", {}},  {"Until", {}},  {"Paid", {}},
                    {"Interest", {}}, {"Principal", {}}, {"Balance", {}}};
         for (const ScheduleYear& year : schedule.years) {
@@ -106,68 +106,10 @@ std::string scheduleTable(const Schedule& schedule, ScheduleKind kind,
     columns[first + 2].cells.push_back(money(schedule.totals.principal));
     columns[first + 3].cells.emplace_back();
     if (!dated(schedule)) {
-        const std::size_t dateColumn = kind == ScheduleKind::Yearly ? 2 : 1;
+        const std::size_t dateColumn = view == ScheduleView::Yearly ? 2 : 1;
         columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(dateColumn));
     }
     return alignedTable(columns);
-}
-
-namespace {
-
-// One CSV record. No field of ours holds a comma, a quote or a line break, so none is quoted.
-std::string csvRecord(const std::vector<std::string>& fields) {
-    std::string text;
-    for (const std::string& field : fields) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        text += field;
-    }
-    return text + "\r\n";
-}
-
-}  // namespace
-
-std::string scheduleCsv(const Schedule& schedule, ScheduleKind kind) {
-    const bool withDates = dated(schedule);
-    std::string text;
-    if (kind == ScheduleKind::Yearly) {
-        std::vector<std::string> header = {"year", "first_payment", "last_payment"};
-        if (withDates) {
-            header.insert(header.end(), {"first_date", "last_date"});
-        }
-        header.insert(header.end(), {"paid", "interest", "principal", "balance"});
-        text = csvRecord(header);
-        for (const ScheduleYear& year : schedule.years) {
-            std::vector<std::string> fields = {std::to_string(year.year),
-                                               std::to_string(year.firstPayment),
-                                               std::to_string(year.lastPayment)};
-            if (withDates) {
-                fields.insert(fields.end(), {dateText(year.firstDate), dateText(year.lastDate)});
-            }
-            fields.insert(fields.end(), {centsText(year.paid), centsText(year.interest),
-                                         centsText(year.principal), centsText(year.balance)});
-            text += csvRecord(fields);
-        }
-        return text;
-    }
-    std::vector<std::string> header = {"number"};
-    if (withDates) {
-        header.emplace_back("date");
-    }
-    header.insert(header.end(), {"payment", "interest", "principal", "balance"});
-    text = csvRecord(header);
-    text.reserve(text.size() + schedule.rows.size() * 48);
-    for (const ScheduleRow& row : schedule.rows) {
-        std::vector<std::string> fields = {std::to_string(row.number)};
-        if (withDates) {
-            fields.push_back(dateText(row.date));
-        }
-        fields.insert(fields.end(), {centsText(row.payment), centsText(row.interest),
-                                     centsText(row.principal), centsText(row.balance)});
-        text += csvRecord(fields);
-    }
-    return text;
 }
 
 namespace {
@@ -177,12 +119,21 @@ double jsonMoney(Cents cents) {
     return static_cast<double>(cents) / 100;
 }
 
+// The four amounts of a payment or a year; the first is named "payment" or "paid".
+void putAmounts(nlohmann::ordered_json& item, const char* paidName, Cents paid, Cents interest,
+                Cents principal, Cents balance) {
+    item[paidName] = jsonMoney(paid);
+    item["interest"] = jsonMoney(interest);
+    item["principal"] = jsonMoney(principal);
+    item["balance"] = jsonMoney(balance);
+}
+
 }  // namespace
 
-nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleKind kind) {
+nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view) {
     const bool withDates = dated(schedule);
     nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    if (kind == ScheduleKind::Yearly) {
+    if (view == ScheduleView::Yearly) {
         for (const ScheduleYear& year : schedule.years) {
             nlohmann::ordered_json item;
             item["year"] = year.year;
@@ -192,10 +143,7 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleKind kind)
                 item["firstDate"] = dateText(year.firstDate);
                 item["lastDate"] = dateText(year.lastDate);
             }
-            item["paid"] = jsonMoney(year.paid);
-            item["interest"] = jsonMoney(year.interest);
-            item["principal"] = jsonMoney(year.principal);
-            item["balance"] = jsonMoney(year.balance);
+            putAmounts(item, "paid", year.paid, year.interest, year.principal, year.balance);
             items.push_back(std::move(item));
         }
         return items;
@@ -206,10 +154,7 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleKind kind)
         if (withDates) {
             item["date"] = dateText(row.date);
         }
-        item["payment"] = jsonMoney(row.payment);
-        item["interest"] = jsonMoney(row.interest);
-        item["principal"] = jsonMoney(row.principal);
-        item["balance"] = jsonMoney(row.balance);
+        putAmounts(item, "payment", row.payment, row.interest, row.principal, row.balance);
         items.push_back(std::move(item));
     }
     return items;

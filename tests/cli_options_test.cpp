@@ -33,16 +33,16 @@ TEST(CliOptions, ReadsTheScheduleOptions) {
     struct Row {
         const char* name;
         std::vector<std::string> arguments;
-        ScheduleKind schedule;
+        std::optional<ScheduleView> schedule;
         bool csv;
     };
     const Row rows[] = {
-        {"every payment", {"--schedule"}, ScheduleKind::Payments, false},
-        {"every payment by name", {"--schedule=payments"}, ScheduleKind::Payments, false},
-        {"yearly", {"--schedule=yearly"}, ScheduleKind::Yearly, false},
-        {"csv implies every payment", {"--csv"}, ScheduleKind::Payments, true},
-        {"csv keeps yearly", {"--csv", "--schedule=yearly"}, ScheduleKind::Yearly, true},
-        {"none", {}, ScheduleKind::None, false},
+        {"every payment", {"--schedule"}, ScheduleView::Payments, false},
+        {"every payment by name", {"--schedule=payments"}, ScheduleView::Payments, false},
+        {"yearly", {"--schedule=yearly"}, ScheduleView::Yearly, false},
+        {"csv implies every payment", {"--csv"}, ScheduleView::Payments, true},
+        {"csv keeps yearly", {"--csv", "--schedule=yearly"}, ScheduleView::Yearly, true},
+        {"none", {}, std::nullopt, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -61,7 +61,7 @@ TEST(CliOptions, LaterOptionsApplyOverTheGivenDefaults) {
     const Options line = parseOptions({"--amount=5", "--schedule=yearly"}, defaults);
     EXPECT_EQ(line.period, Period::Weekly);
     EXPECT_EQ(line.amount, "5");
-    EXPECT_EQ(line.schedule, ScheduleKind::Yearly);
+    EXPECT_EQ(line.schedule, ScheduleView::Yearly);
     EXPECT_EQ(line.start, (CivilDate{2024, 1, 31}));
     EXPECT_TRUE(line.batch);
 }

@@ -12,6 +12,7 @@
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
 #include "calc/schedule.h"
+#include "calc/schedule_csv.h"
 
 namespace plimsa {
 namespace {
@@ -387,6 +388,25 @@ TEST(ScheduleText, cents_are_written_as_plain_numbers) {
     EXPECT_EQ(centsText(-5), "-0.05");
     EXPECT_EQ(centsText(-123456), "-1234.56");
     EXPECT_EQ(centsValue(59955), 599.55L);
+}
+
+TEST(ScheduleCsv, every_payment_or_every_year_with_dates_when_dated_and_crlf_lines) {
+    const Loan loan{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}};
+    EXPECT_EQ(scheduleCsv(built(loan), ScheduleView::Payments),
+              "number,payment,interest,principal,balance\r\n"
+              "1,256.28,10.00,246.28,753.72\r\n"
+              "2,256.28,7.54,248.74,504.98\r\n"
+              "3,256.28,5.05,251.23,253.75\r\n"
+              "4,256.29,2.54,253.75,0.00\r\n");
+    Loan dated = loan;
+    dated.firstPaymentDate = CivilDate{2024, 11, 30};
+    EXPECT_EQ(scheduleCsv(built(dated), ScheduleView::Yearly),
+              "year,first_payment,last_payment,first_date,last_date,paid,interest,principal,"
+              "balance\r\n"
+              "1,1,4,2024-11-30,2025-02-28,1025.13,25.13,1000.00,0.00\r\n");
+    EXPECT_TRUE(scheduleCsv(built(dated), ScheduleView::Payments)
+                    .starts_with("number,date,payment,interest,principal,balance\r\n"
+                                 "1,2024-11-30,256.28,"));
 }
 
 // A spreadsheet's IPMT, PPMT and CUMIPMT work with the exact, unrounded payment and unrounded
