@@ -33,6 +33,9 @@ Cents toCents(double units) {
 // whole number when fractional. A count within a billionth of a whole number is that number, so
 // that the double 12 x 8.1 = 97.19999999999999 still means 97.2 -> 98, but 12 x 2.5 = 30 stays 30.
 std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
+    if (!(years <= kMaxSchedulePayments)) {
+        return std::nullopt;  // too many payments in any case, and n x years could overflow
+    }
     const double count = store(Ext(periodsPerYear) * years);
     if (!(count <= kMaxSchedulePayments + 1.0)) {
         return std::nullopt;
@@ -180,6 +183,11 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     }
     if (!(loan.amount < kAmountLimit && loan.payment < kAmountLimit)) {
         return withMessage(messages::kTooLarge);
+    }
+    if (loan.firstPaymentDate &&
+        !(isValidDate(*loan.firstPaymentDate) && loan.firstPaymentDate->year >= 1 &&
+          loan.firstPaymentDate->year <= 9999)) {
+        return withMessage(messages::kBadDate);
     }
 
     const int periods = periodsPerYear(loan.period);

@@ -104,7 +104,9 @@ struct ScheduleOutcome {
     std::string message;  // empty when there is a schedule
 };
 
-// Builds the schedule of plain terms. Never throws for any input.
+// Builds the schedule of plain terms. Never throws; terms that make no schedule give the message
+// of the first fault: messages::kAmount, kRateRange, kPayment, kYears (given but not above 0),
+// kTooLarge, kBadDate, kAmountBelowCent, kTooManyPayments, kNeverRepaid.
 ScheduleOutcome buildSchedule(const Loan& loan);
 
 // The loan as the fields show it after a successful Calculate, read as the Calculate command
@@ -136,6 +138,8 @@ inline constexpr const char* kTooLarge =
     "The loan amount and the payment must be less than 1,000,000,000,000 for a payment "
     "schedule.";
 inline constexpr const char* kAmountBelowCent = "The loan amount must be at least 0.01.";
+inline constexpr const char* kBadDate =
+    "The first payment date must be a real date of the years 1 to 9999.";
 inline constexpr const char* kRateRange = "Interest rate must be at least zero and less than 100%.";
 }  // namespace messages
 

@@ -175,6 +175,15 @@ TEST(Schedule, terms_that_give_no_rows_give_a_message) {
         {"no payment", {100, 6, 0, 1, Period::Monthly, {}}, messages::kPayment},
         {"no years", {100, 6, 1, 0.0, Period::Monthly, {}}, messages::kYears},
         {"no number of years", {100, 6, 1, NAN, Period::Monthly, {}}, messages::kYears},
+        {"years past any count of payments",
+         {100, 6, 1, 1e308, Period::Weekly, {}},
+         messages::kTooManyPayments},
+        {"a first date that is no date",
+         {100, 6, 1, 1, Period::Monthly, CivilDate{2023, 2, 29}},
+         messages::kBadDate},
+        {"a first date past the year 9999",
+         {100, 6, 1, 1, Period::Monthly, CivilDate{10000, 1, 1}},
+         messages::kBadDate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
