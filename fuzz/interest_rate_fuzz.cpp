@@ -15,20 +15,6 @@
 namespace plimsa::fuzz {
 namespace {
 
-template <typename T>
-T take(const std::uint8_t*& data, std::size_t& size) {
-    std::array<std::uint8_t, sizeof(T)> bytes{};
-    for (auto& b : bytes) {
-        if (size > 0) {
-            b = *data++;
-            --size;
-        }
-    }
-    T value{};
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-}
-
 // Whether finite flows cannot balance: the first and last flow, swapped when the first has the
 // payment's sign and turned so that the first is negative, leave a first flow of 0 or a
 // negative last flow.

@@ -19,20 +19,6 @@
 namespace plimsa::fuzz {
 namespace {
 
-template <typename T>
-T take(const std::uint8_t*& data, std::size_t& size) {
-    std::array<std::uint8_t, sizeof(T)> bytes{};
-    for (auto& b : bytes) {
-        if (size > 0) {
-            b = *data++;
-            --size;
-        }
-    }
-    T value{};
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-}
-
 bool isScheduleMessage(const std::string& message) {
     for (const char* known :
          {messages::kAmount, messages::kRateRange, messages::kPayment, messages::kYears,
