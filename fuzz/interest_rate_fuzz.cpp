@@ -2,10 +2,8 @@
 // of the solver's three errors, or an arithmetic error. A count below 1 is "InterestRate1";
 // finite flows that cannot balance are "InterestRate2"; a rate returned balances the flows.
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "calc/errors.h"

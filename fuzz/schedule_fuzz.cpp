@@ -6,10 +6,8 @@
 // days, or by a month on the first date's day held to the month's end; the totals and the yearly
 // summary add the rows up.
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "calc/calculate.h"
