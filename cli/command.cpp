@@ -4,6 +4,7 @@
 
 #include "calc/calculate.h"
 #include "calc/error_text.h"
+#include "calc/field_value.h"
 #include "calc/memory_entries.h"
 
 namespace plimsa::cli {
@@ -37,11 +38,22 @@ Outcome runCalculate(const Options& options, const FormatSettings& settings) {
         outcome.error = defaultErrorText(error.what());
     }
     for (std::size_t i = 0; i < outcome.fields.size(); ++i) {
-        outcome.fields[i] = entries.text(static_cast<Field>(i));
+        const auto field = static_cast<Field>(i);
+        outcome.fields[i] = entries.text(field);
+        outcome.values[i] = fieldValue(field, outcome.fields[i], settings);
     }
     outcome.period = options.period;
     if (!entries.messages().empty()) {
         outcome.message = entries.messages().back();
+    }
+    outcome.scheduleView = options.schedule;
+    if (options.schedule && !outcome.message && !outcome.error) {
+        ScheduleOutcome built = scheduleFromEntries(entries, settings, options.start);
+        if (built.schedule) {
+            outcome.schedule = std::move(built.schedule);
+        } else {
+            outcome.message = built.message;
+        }
     }
     return outcome;
 }

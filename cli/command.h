@@ -1,6 +1,7 @@
 #pragma once
 
-// The Calculate command run on in-memory fields, as a click on Calculate runs it in the window.
+// The Calculate command run on in-memory fields, as a click on Calculate runs it in the window,
+// followed by the payment schedule when asked for.
 
 #include <array>
 #include <optional>
@@ -8,15 +9,22 @@
 
 #include "calc/entries.h"
 #include "calc/format_settings.h"
+#include "calc/schedule.h"
 #include "cli/options.h"
 
 namespace plimsa::cli {
 
 struct Outcome {
     std::array<std::string, 6> fields;  // indexed by Field
+    // The fields read as numbers as the Calculate command reads them; nothing where a field is
+    // empty or no number.
+    std::array<std::optional<double>, 6> values;
     Period period = Period::Monthly;
     std::optional<std::string> message;  // the program's message box, verbatim
     std::optional<std::string> error;    // the default error box's text
+    // Asked for and calculated; a schedule that cannot be made leaves its message above.
+    std::optional<Schedule> schedule;
+    std::optional<ScheduleView> scheduleView;  // asked for
 
     const std::string& field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/schedule_csv.h"
+#include "cli/batch.h"
 #include "cli/command.h"
 #include "cli/options.h"
 #include "cli/report.h"
@@ -14,6 +16,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -60,9 +64,34 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    if (options.version) {
+        std::cout << kVersion;
+        return 0;
+    }
+    const plimsa::FormatSettings settings = plimsa::userFormatSettings();
+    if (options.batch) {
+        runBatch(std::cin, std::cout, options, settings);
+        return 0;
+    }
 
-    const Outcome outcome = runCalculate(options, plimsa::userFormatSettings());
-    std::cout << (options.json ? jsonReport(outcome) : tableReport(outcome)) << std::flush;
+    const Outcome outcome = runCalculate(options, settings);
+    if (options.json) {
+        std::cout << jsonReport(outcome) << std::flush;
+    } else {
+        if (options.csv) {
+#ifdef _WIN32
+            // CSV lines end in CR LF already; text mode would add a second CR.
+            _setmode(_fileno(stdout), _O_BINARY);
+#endif
+            if (outcome.schedule) {
+                std::cout << scheduleCsv(*outcome.schedule, *outcome.scheduleView);
+            }
+        } else {
+            std::cout << tableReport(outcome, settings);
+        }
+        std::cout << std::flush;
+        std::cerr << messageReport(outcome) << std::flush;
+    }
     if (outcome.error) {
         return kExitError;
     }

@@ -9,21 +9,33 @@ namespace plimsa::cli {
 const char* const kUsage =
     "Usage: plimsa-calc [--period weekly|fortnightly|monthly] "
     "[--solve amount|rate|payment|years]\n"
-    "                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT] [--json]\n"
+    "                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]\n"
+    "                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]\n"
+    "       plimsa-calc --batch [OPTIONS] < lines.jsonl\n"
     "\n"
     "Runs the loan calculator's Calculate command on the given entries and prints the six\n"
     "fields, then the message or the error. The entries start as in the window: years \"30\",\n"
     "monthly payments, no solve-for choice (the number of years is then computed and emptied).\n"
     "Numbers are read and written in the formats of the user's locale.\n"
     "\n"
-    "  --period   how often payments are made (default monthly)\n"
-    "  --solve    the quantity to calculate\n"
+    "  --period    how often payments are made (default monthly; biweekly = fortnightly)\n"
+    "  --solve     the quantity to calculate\n"
     "  --amount, --rate, --payment, --years\n"
-    "             the entry texts, as typed into the window (an empty text is ignored)\n"
-    "  --json     print one JSON object with the six fields, \"message\" and \"error\"\n"
-    "  --help     print this text\n"
+    "              the entry texts, as typed into the window (an empty text is ignored)\n"
+    "  --schedule  also print the payment schedule: every payment, or a summary per year\n"
+    "  --start     the date of the first payment, for the schedule's dates\n"
+    "  --json      print one JSON object with the six fields, their \"values\" as numbers,\n"
+    "              \"message\" and \"error\", and the \"schedule\" when asked for\n"
+    "  --csv       print only the schedule, as CSV (implies --schedule)\n"
+    "  --batch     read one JSON object of options per line from the standard input and\n"
+    "              print one JSON line for each; the command line's options are defaults\n"
+    "  --version   print the version\n"
+    "  --help      print this text\n"
     "\n"
+    "Messages and errors go to the standard error, except with --json and --batch.\n"
     "Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.\n";
+
+const char* const kVersion = "plimsa-calc " PLIMSA_VERSION "\n";
 
 namespace {
 
@@ -38,9 +50,10 @@ Value choice(std::string_view option, const std::string& value,
     throw UsageError("unknown value '" + value + "' for " + std::string(option));
 }
 
-constexpr std::array<std::pair<std::string_view, Period>, 3> kPeriods = {{
+constexpr std::array<std::pair<std::string_view, Period>, 4> kPeriods = {{
     {"weekly", Period::Weekly},
     {"fortnightly", Period::Fortnightly},
+    {"biweekly", Period::Fortnightly},
     {"monthly", Period::Monthly},
 }};
 
@@ -51,10 +64,31 @@ constexpr std::array<std::pair<std::string_view, SolveFor>, 4> kUnknowns = {{
     {"years", SolveFor::Years},
 }};
 
+constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleViews = {{
+    {"payments", ScheduleView::Payments},
+    {"yearly", ScheduleView::Yearly},
+}};
+
+void checkCombination(Options& options) {
+    if (options.csv && options.json) {
+        throw UsageError("--csv and --json cannot be combined");
+    }
+    if (options.csv && options.batch) {
+        throw UsageError("--batch writes JSON; --csv cannot be combined with it");
+    }
+    if (options.csv && !options.schedule) {
+        options.schedule = ScheduleView::Payments;
+    }
+    // A batch's lines may ask for the schedule that the command line's --start dates.
+    if (options.start && !options.schedule && !options.batch) {
+        throw UsageError("--start needs --schedule or --csv");
+    }
+}
+
 }  // namespace
 
-Options parseOptions(const std::vector<std::string>& arguments) {
-    Options options;
+Options parseOptions(const std::vector<std::string>& arguments, Options start) {
+    Options options = std::move(start);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> inlineValue;
@@ -89,16 +123,36 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.period = choice(name, value(), kPeriods);
         } else if (name == "--solve") {
             options.solveFor = choice(name, value(), kUnknowns);
+        } else if (name == "--schedule") {
+            // Its value is optional, so only "--schedule=yearly" gives one.
+            options.schedule =
+                inlineValue ? choice(name, *inlineValue, kScheduleViews) : ScheduleView::Payments;
+        } else if (name == "--start") {
+            const std::string text = value();
+            options.start = parseIsoDate(text);
+            if (!options.start) {
+                throw UsageError("'" + text + "' for --start is no date of the form YYYY-MM-DD");
+            }
         } else if (name == "--json") {
             flag();
             options.json = true;
+        } else if (name == "--csv") {
+            flag();
+            options.csv = true;
+        } else if (name == "--batch") {
+            flag();
+            options.batch = true;
         } else if (name == "--help" || name == "-h") {
             flag();
             options.help = true;
+        } else if (name == "--version") {
+            flag();
+            options.version = true;
         } else {
             throw UsageError("unknown option '" + name + "'");
         }
     }
+    checkCombination(options);
     return options;
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/civil_date.h"
 #include "calc/entries.h"
+#include "calc/schedule.h"
 
 namespace plimsa::cli {
 
@@ -18,8 +20,13 @@ struct Options {
     std::optional<std::string> years;
     Period period = Period::Monthly;
     SolveFor solveFor = SolveFor::None;
+    std::optional<ScheduleView> schedule;  // asked for
+    std::optional<CivilDate> start;        // the first payment's date
     bool json = false;
+    bool csv = false;  // the schedule alone, as CSV
+    bool batch = false;
     bool help = false;
+    bool version = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -27,10 +34,12 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Accepts "--name value" and "--name=value". Raises UsageError for an unknown option, a missing
-// value or an unknown choice.
-Options parseOptions(const std::vector<std::string>& arguments);
+// Accepts "--name value" and "--name=value", applied over `start` in order (a later one wins).
+// Raises UsageError for an unknown option, a missing value, an unknown choice or options that
+// do not go together.
+Options parseOptions(const std::vector<std::string>& arguments, Options start = {});
 
 extern const char* const kUsage;
+extern const char* const kVersion;
 
 }  // namespace plimsa::cli

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "cli/schedule_report.h"
 
 namespace plimsa::cli {
 
@@ -13,23 +14,53 @@ nlohmann::ordered_json optionalText(const std::optional<std::string>& text) {
     return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
 }
 
-}  // namespace
-
-std::string jsonReport(const Outcome& outcome) {
-    nlohmann::ordered_json report;
-    report["amount"] = outcome.field(Field::Amount);
-    report["rate"] = outcome.field(Field::Rate);
-    report["payment"] = outcome.field(Field::Payment);
-    report["years"] = outcome.field(Field::Years);
-    report["totalPaid"] = outcome.field(Field::TotalPaid);
-    report["interestPaid"] = outcome.field(Field::InterestPaid);
-    report["message"] = optionalText(outcome.message);
-    report["error"] = optionalText(outcome.error);
-    // Entry texts come from the command line and need not be valid UTF-8.
-    return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+nlohmann::ordered_json optionalNumber(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
-std::string tableReport(const Outcome& outcome) {
+// The JSON names of the six fields, in window order.
+constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
+    {"amount", Field::Amount},
+    {"rate", Field::Rate},
+    {"payment", Field::Payment},
+    {"years", Field::Years},
+    {"totalPaid", Field::TotalPaid},
+    {"interestPaid", Field::InterestPaid},
+}};
+
+}  // namespace
+
+nlohmann::ordered_json jsonObject(const Outcome& outcome) {
+    nlohmann::ordered_json report;
+    nlohmann::ordered_json values;
+    for (const auto& [name, field] : kJsonFields) {
+        report[name] = outcome.field(field);
+        values[name] = optionalNumber(outcome.values[static_cast<std::size_t>(field)]);
+    }
+    report["values"] = std::move(values);
+    report["message"] = optionalText(outcome.message);
+    report["error"] = optionalText(outcome.error);
+    if (outcome.scheduleView) {
+        if (outcome.schedule) {
+            report["schedule"] = scheduleJson(*outcome.schedule, *outcome.scheduleView);
+            report["scheduleTotals"] = scheduleTotalsJson(*outcome.schedule);
+        } else {
+            report["schedule"] = nullptr;
+            report["scheduleTotals"] = nullptr;
+        }
+    }
+    return report;
+}
+
+std::string jsonLine(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string jsonReport(const Outcome& outcome) {
+    return jsonLine(jsonObject(outcome));
+}
+
+std::string tableReport(const Outcome& outcome, const FormatSettings& settings) {
     const std::array<std::pair<std::string_view, Field>, 6> rows = {{
         {"Loan Amount", Field::Amount},
         {"Interest Rate", Field::Rate},
@@ -49,13 +80,21 @@ std::string tableReport(const Outcome& outcome) {
         text += outcome.field(field);
         text += '\n';
     }
+    if (outcome.schedule) {
+        text += "\n" + scheduleTable(*outcome.schedule, *outcome.scheduleView, settings);
+    }
+    return text;
+}
+
+std::string messageReport(const Outcome& outcome) {
+    std::string text;
     if (outcome.message) {
         std::string message = *outcome.message;
         std::replace(message.begin(), message.end(), '\r', '\n');
-        text += "\n" + message + "\n";
+        text += message + "\n";
     }
     if (outcome.error) {
-        text += "\nError: " + *outcome.error + "\n";
+        text += "Error: " + *outcome.error + "\n";
     }
     return text;
 }

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "calc/format_settings.h"
 #include "cli/command.h"
 
 namespace plimsa::cli {
 
-// One JSON object: the six field texts, "message" and "error" (null when absent).
+// One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
+// where empty or no number), "message" and "error" (null when absent), and when asked for the
+// "schedule" (null when it could not be made) and its "scheduleTotals".
+nlohmann::ordered_json jsonObject(const Outcome& outcome);
+// That object on one line.
 std::string jsonReport(const Outcome& outcome);
 
-// The six fields beside their window labels, then the message or the error.
-std::string tableReport(const Outcome& outcome);
+// The six fields beside their window labels, then the schedule when there is one.
+std::string tableReport(const Outcome& outcome, const FormatSettings& settings);
+
+// The message or the error, for the standard error in table and CSV mode; empty when none.
+std::string messageReport(const Outcome& outcome);
+
+// JSON text on one line; texts from the command line need not be valid UTF-8.
+std::string jsonLine(const nlohmann::ordered_json& value);
 
 }  // namespace plimsa::cli

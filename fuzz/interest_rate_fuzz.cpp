@@ -2,10 +2,8 @@
 // of the solver's three errors, or an arithmetic error. A count below 1 is "InterestRate1";
 // finite flows that cannot balance are "InterestRate2"; a rate returned balances the flows.
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "calc/errors.h"
@@ -14,20 +12,6 @@
 
 namespace plimsa::fuzz {
 namespace {
-
-template <typename T>
-T take(const std::uint8_t*& data, std::size_t& size) {
-    std::array<std::uint8_t, sizeof(T)> bytes{};
-    for (auto& b : bytes) {
-        if (size > 0) {
-            b = *data++;
-            --size;
-        }
-    }
-    T value{};
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-}
 
 // Whether finite flows cannot balance: the first and last flow, swapped when the first has the
 // payment's sign and turned so that the first is negative, leave a first flow of 0 or a

@@ -3,8 +3,11 @@
 // What every fuzz target's oracle shares: a failed expectation is a finding, reported with the
 // input's meaning and ended by abort() so that libFuzzer keeps the input.
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,21 @@ inline std::string shown(std::string_view text) {
 
 inline std::string conversionMessage(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+// The next sizeof(T) bytes of the input as a T, zeros past its end.
+template <typename T>
+T take(const std::uint8_t*& data, std::size_t& size) {
+    std::array<std::uint8_t, sizeof(T)> bytes{};
+    for (auto& b : bytes) {
+        if (size > 0) {
+            b = *data++;
+            --size;
+        }
+    }
+    T value{};
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
 }
 
 // An error's text as what() gives it: up to its first zero character, as a C string ends.

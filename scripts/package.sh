@@ -131,7 +131,7 @@ for f in /usr/bin/plimsa /usr/bin/plimsa-calc /usr/share/applications/$app_id.de
   /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/48x48/apps/$app_id.png \
   /usr/share/icons/hicolor/scalable/apps/$app_id.svg /usr/share/man/man1/plimsa-calc.1.gz \
   /usr/share/man/man1/plimsa.1.gz /usr/share/doc/plimsa/copyright \
-  /usr/share/doc/plimsa-calc/copyright; do
+  /usr/share/doc/plimsa-calc/copyright /usr/share/bash-completion/completions/plimsa-calc; do
   [ -f "$f" ] || fail "the packages did not install $f"
 done
 desktop-file-validate /usr/share/applications/$app_id.desktop
@@ -145,7 +145,9 @@ json=$(LC_ALL=en_US.UTF-8 /usr/bin/plimsa-calc --json --solve payment --amount 1
   --years 30)
 echo "$json"
 expected='{"amount":"$100,000.00","rate":"6.00%","payment":"$599.55","years":"30",'
-expected+='"totalPaid":"$215,838.19","interestPaid":"$115,838.19","message":null,"error":null}'
+expected+='"totalPaid":"$215,838.19","interestPaid":"$115,838.19","values":{"amount":100000.0,'
+expected+='"rate":6.0,"payment":599.55,"years":30.0,"totalPaid":215838.19,"interestPaid":115838.19},'
+expected+='"message":null,"error":null}'
 [ "$json" = "$expected" ] || fail "plimsa-calc printed $json, not $expected"
 
 # Starts the window from /usr/bin under Xvfb with the given settings folders, and prints its

@@ -29,6 +29,43 @@ TEST(CliOptions, DefaultsAreMonthlyWithNoChoice) {
     EXPECT_FALSE(o.json);
 }
 
+TEST(CliOptions, ReadsTheScheduleOptions) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::optional<ScheduleView> schedule;
+        bool csv;
+    };
+    const Row rows[] = {
+        {"every payment", {"--schedule"}, ScheduleView::Payments, false},
+        {"every payment by name", {"--schedule=payments"}, ScheduleView::Payments, false},
+        {"yearly", {"--schedule=yearly"}, ScheduleView::Yearly, false},
+        {"csv implies every payment", {"--csv"}, ScheduleView::Payments, true},
+        {"csv keeps yearly", {"--csv", "--schedule=yearly"}, ScheduleView::Yearly, true},
+        {"none", {}, std::nullopt, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Options o = parseOptions(row.arguments);
+        EXPECT_EQ(o.schedule, row.schedule);
+        EXPECT_EQ(o.csv, row.csv);
+    }
+    const Options dated = parseOptions({"--schedule", "--start=2024-02-29", "--version"});
+    EXPECT_EQ(dated.start, (CivilDate{2024, 2, 29}));
+    EXPECT_TRUE(dated.version);
+    EXPECT_EQ(parseOptions({"--period", "biweekly"}).period, Period::Fortnightly);
+}
+
+TEST(CliOptions, LaterOptionsApplyOverTheGivenDefaults) {
+    Options defaults = parseOptions({"--batch", "--period", "weekly", "--start", "2024-01-31"});
+    const Options line = parseOptions({"--amount=5", "--schedule=yearly"}, defaults);
+    EXPECT_EQ(line.period, Period::Weekly);
+    EXPECT_EQ(line.amount, "5");
+    EXPECT_EQ(line.schedule, ScheduleView::Yearly);
+    EXPECT_EQ(line.start, (CivilDate{2024, 1, 31}));
+    EXPECT_TRUE(line.batch);
+}
+
 TEST(CliOptions, BadArgumentsAreUsageErrors) {
     struct Row {
         const char* name;
@@ -42,6 +79,17 @@ TEST(CliOptions, BadArgumentsAreUsageErrors) {
         {"unknown unknown", {"--solve=total"}, "unknown value 'total' for --solve"},
         {"flag with a value", {"--json=yes"}, "--json takes no value"},
         {"bare word", {"100000"}, "unknown option '100000'"},
+        {"unknown schedule", {"--schedule=monthly"}, "unknown value 'monthly' for --schedule"},
+        {"schedule kind as a separate word", {"--schedule", "yearly"}, "unknown option 'yearly'"},
+        {"no real date",
+         {"--schedule", "--start", "2023-02-29"},
+         "'2023-02-29' for --start is no date of the form YYYY-MM-DD"},
+        {"start without schedule", {"--start", "2024-01-31"}, "--start needs --schedule or --csv"},
+        {"csv with json", {"--csv", "--json"}, "--csv and --json cannot be combined"},
+        {"csv with batch",
+         {"--batch", "--csv"},
+         "--batch writes JSON; --csv cannot be combined with it"},
+        {"version with a value", {"--version=2"}, "--version takes no value"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,9 +2,11 @@
 #   args: <arguments, quoted as in a shell>
 #   locale: <LC_ALL value>            (optional, default C.UTF-8)
 #   exit: <expected exit status>
-# then a line "---" and the expected standard output. EMULATOR, when set, runs the program (Wine
-# for the Windows cross-build; execute_process drops the CR of a Windows program's CR LF), and
-# C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
+#   crlf: yes                         (optional: every line of the output ends in CR LF)
+#   stdin: <file beside the case>     (optional: the standard input)
+# then a line "---" and the expected standard output, and optionally a line "--- stderr" and
+# the expected standard error (not checked when absent). EMULATOR, when set, runs the program
+# (Wine for the Windows cross-build, whose text lines end in CR LF), and C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
 # whose user settings are the C locale's.
 file(READ ${CASE} content)
 string(FIND "${content}" "\n---\n" split)
@@ -14,6 +16,21 @@ endif()
 string(SUBSTRING "${content}" 0 ${split} header)
 math(EXPR body_start "${split} + 5")
 string(SUBSTRING "${content}" ${body_start} -1 expected)
+set(check_errors FALSE)
+if(expected MATCHES "^--- stderr\n")
+  string(SUBSTRING "${expected}" 11 -1 expected_errors)
+  set(expected "")
+  set(check_errors TRUE)
+else()
+  string(FIND "${expected}" "\n--- stderr\n" stderr_split)
+  if(stderr_split GREATER_EQUAL 0)
+    math(EXPR errors_start "${stderr_split} + 12")
+    string(SUBSTRING "${expected}" ${errors_start} -1 expected_errors)
+    math(EXPR stdout_length "${stderr_split} + 1")
+    string(SUBSTRING "${expected}" 0 ${stdout_length} expected)
+    set(check_errors TRUE)
+  endif()
+endif()
 
 set(locale "C.UTF-8")
 string(REPLACE "\n" ";" header_lines "${header}")
@@ -24,6 +41,11 @@ foreach(line ${header_lines})
     set(locale "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^exit: (.*)$")
     set(expected_exit "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^crlf: yes$")
+    set(crlf TRUE)
+  elseif(line MATCHES "^stdin: (.*)$")
+    get_filename_component(case_dir ${CASE} DIRECTORY)
+    set(input INPUT_FILE ${case_dir}/${CMAKE_MATCH_1})
   endif()
 endforeach()
 
@@ -49,13 +71,33 @@ if(NOT locale MATCHES "^C")
   endif()
 endif()
 
+# Both execute_process's output variable and file(READ) drop the CR of a CR LF (which is how a
+# Windows program ends its text lines); output that must keep them is compared byte by byte.
+get_filename_component(case_name ${CASE} NAME_WE)
+set(output_file ${CMAKE_CURRENT_BINARY_DIR}/${case_name}.out)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LANG=${locale} LC_ALL=${locale} ${wine_prefix}
           ${EMULATOR} ${PROGRAM} ${arguments}
-  OUTPUT_VARIABLE output
+  ${input}
+  OUTPUT_FILE ${output_file}
+  ERROR_VARIABLE errors
   RESULT_VARIABLE status)
+file(READ ${output_file} output)
+file(READ ${output_file} output_bytes HEX)
+file(REMOVE ${output_file})
 if(NOT output STREQUAL expected)
   message(FATAL_ERROR "${CASE}: output differs\n--- expected\n${expected}--- actual\n${output}")
+endif()
+if(crlf)
+  string(REPLACE "\n" "\r\n" expected_crlf "${expected}")
+  string(HEX "${expected_crlf}" expected_bytes)
+  if(NOT output_bytes STREQUAL expected_bytes)
+    message(FATAL_ERROR "${CASE}: the output's lines do not all end in CR LF")
+  endif()
+endif()
+if(check_errors AND NOT errors STREQUAL expected_errors)
+  message(FATAL_ERROR
+          "${CASE}: standard error differs\n--- expected\n${expected_errors}--- actual\n${errors}")
 endif()
 if(NOT status STREQUAL expected_exit)
   message(FATAL_ERROR "${CASE}: exit status ${status}, expected ${expected_exit}")

@@ -1,0 +1,147 @@
+// The payment schedule: any terms give a message of the schedule's own or a schedule that keeps
+// its rules. Every row is paid as interest plus principal and leaves the balance before it less
+// the principal; the interest is the balance's interest at the periodic rate to the nearest
+// cent; every payment but the last is the scheduled one, and the last leaves exactly 0; with the
+// years given there are no more rows than years x periods per year; the dates step by 7 or 14
+// days, or by a month on the first date's day held to the month's end; the totals and the yearly
+// summary add the rows up.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/schedule.h"
+#include "oracle.h"
+
+namespace plimsa::fuzz {
+namespace {
+
+bool isScheduleMessage(const std::string& message) {
+    for (const char* known :
+         {messages::kAmount, messages::kRateRange, messages::kPayment, messages::kYears,
+          messages::kTooLarge, messages::kBadDate, messages::kAmountBelowCent,
+          messages::kTooManyPayments, messages::kNeverRepaid}) {
+        if (message == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void checkDates(const Schedule& schedule) {
+    const std::optional<CivilDate>& first = schedule.loan.firstPaymentDate;
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const std::optional<CivilDate>& date = schedule.rows[i].date;
+        expect(date.has_value() == first.has_value(), "a row dated unlike the first payment");
+        if (!date) {
+            continue;
+        }
+        expect(isValidDate(*date), "a payment date that is no date");
+        if (i == 0) {
+            expect(*date == *first, "the first row not on the first payment date");
+            continue;
+        }
+        const CivilDate& previous = *schedule.rows[i - 1].date;
+        switch (schedule.loan.period) {
+            case Period::Weekly:
+            case Period::Fortnightly: {
+                const long long step = schedule.loan.period == Period::Weekly ? 7 : 14;
+                expect(daysSinceEpoch(*date) - daysSinceEpoch(previous) == step,
+                       "a weekly or fortnightly date not 7 or 14 days on");
+                break;
+            }
+            case Period::Monthly: {
+                const int months =
+                    (date->year - previous.year) * 12 + (date->month - previous.month);
+                expect(months == 1, "a monthly date not in the next month");
+                expect(date->day == std::min(first->day, daysInMonth(date->year, date->month)),
+                       "a monthly date not on the first date's day or the month's last");
+                break;
+            }
+        }
+    }
+}
+
+void checkSchedule(const Schedule& schedule) {
+    const Loan& loan = schedule.loan;
+    const int n = periodsPerYear(loan.period);
+    const auto& rows = schedule.rows;
+    expect(!rows.empty() && rows.size() <= kMaxSchedulePayments, "no rows, or too many");
+    expect(schedule.amount == std::llround(static_cast<long double>(loan.amount) * 100),
+           "the amount not rounded to the cent");
+    if (loan.years) {
+        const long double count = static_cast<long double>(n) * *loan.years;
+        expect(static_cast<long double>(rows.size()) <= std::ceil(count) + 1e-6L,
+               "more rows than the years give");
+    }
+    Cents balance = schedule.amount;
+    ScheduleTotals totals;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScheduleRow& row = rows[i];
+        expect(row.number == static_cast<int>(i) + 1, "rows not numbered from 1");
+        const long double exact =
+            static_cast<long double>(balance) * loan.annualRate / (100.0L * n);
+        expect(std::fabs(static_cast<long double>(row.interest) - exact) <= 0.5L + exact * 1e-15L,
+               "an interest not the balance's interest to the nearest cent");
+        expect(row.interest >= 0 && row.payment == row.interest + row.principal,
+               "a payment not interest plus principal");
+        expect(row.principal > 0, "a row that repays nothing");
+        balance -= row.principal;
+        expect(row.balance == balance, "a balance not the one before less the principal");
+        const bool last = i + 1 == rows.size();
+        expect(last ? row.balance == 0 : row.balance > 0, "a balance of 0 before the end");
+        expect(last ? (loan.years || row.payment <= schedule.scheduledPayment)
+                    : row.payment == schedule.scheduledPayment,
+               "a payment other than the scheduled one before the last");
+        totals.paid += row.payment;
+        totals.interest += row.interest;
+        totals.principal += row.principal;
+    }
+    expect(schedule.totals == totals && totals.principal == schedule.amount,
+           "totals that are not the rows' sums");
+    ScheduleTotals years;
+    for (std::size_t y = 0; y < schedule.years.size(); ++y) {
+        const ScheduleYear& year = schedule.years[y];
+        const std::size_t first = y * static_cast<std::size_t>(n);
+        expect(year.firstPayment == static_cast<int>(first) + 1, "a year not of n payments");
+        expect(year.balance == rows[static_cast<std::size_t>(year.lastPayment) - 1].balance,
+               "a year's balance not its last row's");
+        years.paid += year.paid;
+        years.interest += year.interest;
+        years.principal += year.principal;
+    }
+    expect(years == totals, "years that do not add up to the totals");
+    checkDates(schedule);
+}
+
+}  // namespace
+}  // namespace plimsa::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace plimsa;
+    Loan loan;
+    loan.amount = fuzz::take<double>(data, size);
+    loan.annualRate = fuzz::take<double>(data, size);
+    loan.payment = fuzz::take<double>(data, size);
+    const auto flags = fuzz::take<std::uint8_t>(data, size);
+    const auto years = fuzz::take<double>(data, size);
+    if ((flags & 1) != 0) {
+        loan.years = years;
+    }
+    loan.period = static_cast<Period>((flags >> 1) % 3);
+    if ((flags & 8) != 0) {
+        loan.firstPaymentDate =
+            CivilDate{fuzz::take<std::int16_t>(data, size), fuzz::take<std::int8_t>(data, size),
+                      fuzz::take<std::int8_t>(data, size)};
+    }
+    const ScheduleOutcome outcome = buildSchedule(loan);
+    if (!outcome.schedule) {
+        fuzz::expect(fuzz::isScheduleMessage(outcome.message),
+                     "no schedule and no message of the schedule's: " + outcome.message);
+        return 0;
+    }
+    fuzz::expect(outcome.message.empty(), "a schedule with a message");
+    fuzz::checkSchedule(*outcome.schedule);
+    return 0;
+}

@@ -1,0 +1,485 @@
+// The payment schedule: hand-checked rows, the last-payment rules, rate 0, the messages instead
+// of rows, payment dates, the yearly summary, the loan read from the fields as the Calculate
+// command reads them, and a cross-check against a spreadsheet's IPMT/PPMT/CUMIPMT.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/memory_entries.h"
+#include "calc/schedule.h"
+#include "calc/schedule_csv.h"
+
+namespace plimsa {
+namespace {
+
+const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+
+Schedule built(const Loan& loan) {
+    ScheduleOutcome outcome = buildSchedule(loan);
+    EXPECT_EQ(outcome.message, "");
+    if (!outcome.schedule) {
+        ADD_FAILURE() << "no schedule";
+        return Schedule{};
+    }
+    return std::move(*outcome.schedule);
+}
+
+// The sums and the balance that every schedule must keep, whatever its terms.
+void expectConsistent(const Schedule& schedule) {
+    ASSERT_FALSE(schedule.rows.empty());
+    Cents balance = schedule.amount;
+    ScheduleTotals totals;
+    for (const ScheduleRow& row : schedule.rows) {
+        ASSERT_EQ(row.payment, row.interest + row.principal) << row.number;
+        balance -= row.principal;
+        ASSERT_EQ(row.balance, balance) << row.number;
+        totals.paid += row.payment;
+        totals.interest += row.interest;
+        totals.principal += row.principal;
+    }
+    EXPECT_EQ(schedule.rows.back().balance, 0);
+    EXPECT_EQ(schedule.totals, totals);
+    EXPECT_EQ(schedule.totals.principal, schedule.amount);
+    for (std::size_t i = 0; i + 1 < schedule.rows.size(); ++i) {
+        ASSERT_EQ(schedule.rows[i].payment, schedule.scheduledPayment) << schedule.rows[i].number;
+    }
+}
+
+TEST(Schedule, a_30_year_monthly_loan_at_6_percent_pays_599_55_359_times_then_600_00) {
+    const Schedule schedule = built({100000, 6, 599.55, 30, Period::Monthly, {}});
+    expectConsistent(schedule);
+    ASSERT_EQ(schedule.rows.size(), 360U);
+    EXPECT_EQ(schedule.rows[0], (ScheduleRow{1, {}, 59955, 50000, 9955, 9990045}));
+    EXPECT_EQ(schedule.rows[1], (ScheduleRow{2, {}, 59955, 49950, 10005, 9980040}));
+    EXPECT_EQ(schedule.rows.back().payment, 60000);
+    EXPECT_EQ(schedule.totals, (ScheduleTotals{21583845, 11583845, 10000000}));
+    // The window's total paid, 360 x 599.5505 = 215,838.19, is not rounded per payment.
+}
+
+TEST(Schedule, a_four_month_loan_row_by_row_with_the_last_payment_clearing_the_balance) {
+    // $1,000 at 12 % a year, monthly: r = 1 %, the payment of four months 256.28.
+    const Schedule schedule = built({1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}});
+    expectConsistent(schedule);
+    const std::vector<ScheduleRow> expected = {
+        {1, {}, 25628, 1000, 24628, 75372},
+        {2, {}, 25628, 754, 24874, 50498},  // 7.5372
+        {3, {}, 25628, 505, 25123, 25375},  // 5.0498
+        {4, {}, 25629, 254, 25375, 0},      // 2.5375
+    };
+    EXPECT_EQ(schedule.rows, expected);
+    EXPECT_EQ(schedule.totals, (ScheduleTotals{102513, 2513, 100000}));
+}
+
+TEST(Schedule, half_a_cent_of_interest_rounds_away_from_zero) {
+    // 9 % monthly: $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents.
+    const Schedule schedule = built({2, 9, 1, std::nullopt, Period::Monthly, {}});
+    expectConsistent(schedule);
+    const std::vector<ScheduleRow> expected = {
+        {1, {}, 100, 2, 98, 102},
+        {2, {}, 100, 1, 99, 3},
+        {3, {}, 3, 0, 3, 0},
+    };
+    EXPECT_EQ(schedule.rows, expected);
+}
+
+TEST(Schedule, the_last_payment_follows_whether_the_years_were_given_or_solved_for) {
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::size_t rows;
+        Cents lastPayment;
+    };
+    const Case cases[] = {
+        // Solved for: 360 full payments leave 0.45, paid as a 361st.
+        {"years solved for: a smaller last payment",
+         {100000, 6, 599.55, std::nullopt, Period::Monthly, {}},
+         361,
+         45},
+        {"years given: the last payment absorbs the remainder",
+         {100000, 6, 599.55, 30, Period::Monthly, {}},
+         360,
+         60000},
+        // 2.3 years monthly is 27.6 payments: the 28th clears what is left.
+        {"fractional years: the next whole payment is the last",
+         {10000, 6, 388.80, 2.3, Period::Monthly, {}},
+         28,
+         23343},
+        // A payment above the loan clears it at once.
+        {"the payment covers the balance before the years are up",
+         {500, 6, 1000, 30, Period::Monthly, {}},
+         1,
+         50250},
+        // The rate as shown rounds down, so the payment clears the loan a little early.
+        {"a payment that clears the balance early",
+         {100000, 5.99, 599.55, 30, Period::Monthly, {}},
+         359,
+         55573},
+        {"rate 0: no interest, the last payment what is left",
+         {1000, 0, 83.33, 1, Period::Monthly, {}},
+         12,
+         8337},
+        {"rate 0 with the years solved for",
+         {1000, 0, 300, std::nullopt, Period::Weekly, {}},
+         4,
+         10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built(c.loan);
+        expectConsistent(schedule);
+        ASSERT_EQ(schedule.rows.size(), c.rows);
+        EXPECT_EQ(schedule.rows.back().payment, c.lastPayment);
+        if (c.loan.annualRate == 0) {
+            EXPECT_EQ(schedule.totals.interest, 0);
+        }
+    }
+}
+
+TEST(Schedule, terms_that_give_no_rows_give_a_message) {
+    struct Case {
+        const char* name;
+        Loan loan;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"payment below the first interest",
+         {100000, 12, 999, std::nullopt, Period::Monthly, {}},
+         messages::kNeverRepaid},
+        {"payment equal to the first interest",
+         {100000, 12, 1000, std::nullopt, Period::Monthly, {}},
+         messages::kNeverRepaid},
+        {"payment below the first interest with the years given",
+         {100000, 12, 999, 30, Period::Monthly, {}},
+         messages::kNeverRepaid},
+        {"payment rounding to no cent at rate 0",
+         {100, 0, 0.004, std::nullopt, Period::Monthly, {}},
+         messages::kNeverRepaid},
+        {"more than 100,000 weekly payments given",
+         {100000, 6, 100, 2000, Period::Weekly, {}},
+         messages::kTooManyPayments},
+        {"more than 100,000 payments to clear the balance",
+         {100000.01, 0, 1, std::nullopt, Period::Monthly, {}},
+         messages::kTooManyPayments},
+        {"an amount of a trillion", {1e12, 6, 1e10, 30, Period::Monthly, {}}, messages::kTooLarge},
+        {"an amount below a cent",
+         {0.004, 6, 1, 1, Period::Monthly, {}},
+         messages::kAmountBelowCent},
+        {"no amount", {0, 6, 1, 1, Period::Monthly, {}}, messages::kAmount},
+        {"a negative rate", {100, -1, 1, 1, Period::Monthly, {}}, messages::kRateRange},
+        {"a rate of 100", {100, 100, 1, 1, Period::Monthly, {}}, messages::kRateRange},
+        {"no payment", {100, 6, 0, 1, Period::Monthly, {}}, messages::kPayment},
+        {"no years", {100, 6, 1, 0.0, Period::Monthly, {}}, messages::kYears},
+        {"no number of years", {100, 6, 1, NAN, Period::Monthly, {}}, messages::kYears},
+        {"years past any count of payments",
+         {100, 6, 1, 1e308, Period::Weekly, {}},
+         messages::kTooManyPayments},
+        {"a first date that is no date",
+         {100, 6, 1, 1, Period::Monthly, CivilDate{2023, 2, 29}},
+         messages::kBadDate},
+        {"a first date past the year 9999",
+         {100, 6, 1, 1, Period::Monthly, CivilDate{10000, 1, 1}},
+         messages::kBadDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScheduleOutcome outcome = buildSchedule(c.loan);
+        EXPECT_FALSE(outcome.schedule);
+        EXPECT_EQ(outcome.message, c.message);
+    }
+}
+
+TEST(Schedule, exactly_100000_payments_is_still_a_schedule) {
+    const Schedule cleared = built({100000, 0, 1, std::nullopt, Period::Monthly, {}});
+    EXPECT_EQ(cleared.rows.size(), 100000U);
+    // 8,333.33... years monthly is 100,000 payments less a hair's breadth of rounding.
+    const Schedule given = built({100000, 0, 1, 100000.0 / 12, Period::Monthly, {}});
+    EXPECT_EQ(given.rows.size(), 100000U);
+}
+
+TEST(Schedule, payment_dates_step_by_week_fortnight_or_month_from_the_first) {
+    struct Case {
+        const char* name;
+        Period period;
+        CivilDate first;
+        std::vector<CivilDate> expected;
+    };
+    const Case cases[] = {
+        {"monthly from 31 January of a leap year",
+         Period::Monthly,
+         {2024, 1, 31},
+         {{2024, 1, 31}, {2024, 2, 29}, {2024, 3, 31}, {2024, 4, 30}, {2024, 5, 31}}},
+        {"monthly from 30 January of a common year",
+         Period::Monthly,
+         {2023, 1, 30},
+         {{2023, 1, 30}, {2023, 2, 28}, {2023, 3, 30}, {2023, 4, 30}, {2023, 5, 30}}},
+        {"weekly over a leap day",
+         Period::Weekly,
+         {2024, 2, 15},
+         {{2024, 2, 15}, {2024, 2, 22}, {2024, 2, 29}, {2024, 3, 7}, {2024, 3, 14}}},
+        {"fortnightly over the year's end",
+         Period::Fortnightly,
+         {2023, 12, 11},
+         {{2023, 12, 11}, {2023, 12, 25}, {2024, 1, 8}, {2024, 1, 22}, {2024, 2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built({1000, 0, 200, std::nullopt, c.period, c.first});
+        ASSERT_EQ(schedule.rows.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(schedule.rows[i].date, c.expected[i]) << i;
+        }
+    }
+    EXPECT_FALSE(built({1000, 0, 200, std::nullopt, Period::Monthly, {}}).rows[0].date);
+}
+
+TEST(Schedule, the_yearly_summary_groups_12_months_26_fortnights_or_52_weeks) {
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::size_t years;
+        int perYear;
+    };
+    const Case cases[] = {
+        {"monthly", {100000, 6, 599.55, 30, Period::Monthly, {}}, 30, 12},
+        {"fortnightly, a short last year",
+         {10000, 5, 200, std::nullopt, Period::Fortnightly, {}},
+         3,
+         26},
+        {"weekly, dated", {100000, 6, 138.26, 30, Period::Weekly, CivilDate{2027, 1, 4}}, 30, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built(c.loan);
+        ASSERT_EQ(schedule.years.size(), c.years);
+        ScheduleTotals sum;
+        for (const ScheduleYear& year : schedule.years) {
+            const auto first = static_cast<std::size_t>((year.year - 1) * c.perYear);
+            const auto last =
+                std::min(first + static_cast<std::size_t>(c.perYear), schedule.rows.size());
+            EXPECT_EQ(year.firstPayment, schedule.rows[first].number);
+            EXPECT_EQ(year.lastPayment, schedule.rows[last - 1].number);
+            EXPECT_EQ(year.firstDate, schedule.rows[first].date);
+            EXPECT_EQ(year.lastDate, schedule.rows[last - 1].date);
+            EXPECT_EQ(year.balance, schedule.rows[last - 1].balance);
+            Cents paid = 0;
+            for (std::size_t i = first; i < last; ++i) {
+                paid += schedule.rows[i].payment;
+            }
+            EXPECT_EQ(year.paid, paid);
+            EXPECT_EQ(year.paid, year.interest + year.principal);
+            sum.paid += year.paid;
+            sum.interest += year.interest;
+            sum.principal += year.principal;
+        }
+        EXPECT_EQ(sum, schedule.totals);
+        EXPECT_EQ(schedule.years.back().balance, 0);
+    }
+    // The first year of the 6 % loan, worked out by hand from its twelve rows.
+    const Schedule monthly = built({100000, 6, 599.55, 30, Period::Monthly, {}});
+    EXPECT_EQ(monthly.years[0].paid, 12 * 59955);
+    EXPECT_EQ(monthly.years[0].principal, 10000000 - monthly.rows[11].balance);
+}
+
+// The fields after a Calculate, read as the command reads them.
+struct Calculated {
+    const char* name;
+    FormatSettings settings;
+    SolveFor solveFor;
+    Period period;
+    const char* amount;
+    const char* rate;
+    const char* payment;
+    const char* years;
+};
+
+MemoryEntries calculated(const Calculated& c) {
+    MemoryEntries entries;
+    entries.setPeriod(c.period);
+    entries.setSolveFor(c.solveFor);
+    entries.setText(Field::Amount, c.amount);
+    entries.setText(Field::Rate, c.rate);
+    entries.setText(Field::Payment, c.payment);
+    entries.setText(Field::Years, c.years);
+    entries.setShown(true);
+    calculate(entries, c.settings);
+    EXPECT_TRUE(entries.messages().empty());
+    return entries;
+}
+
+TEST(ScheduleFromEntries, reads_the_loan_as_the_calculate_command_does) {
+    const FormatSettings euro{"€", 3, 8, ".", ",", 2};
+    struct Case {
+        Calculated fields;
+        Loan expected;
+    };
+    const Case cases[] = {
+        {{"payment solved for", kSettings, SolveFor::Payment, Period::Monthly, "$100,000", "6%", "",
+          "30"},
+         {100000, 6, 599.55, 30, Period::Monthly, {}}},
+        {{"decimal comma", euro, SolveFor::Payment, Period::Monthly, "100000", "6,5", "", "30"},
+         {100000, 6.5, 632.07, 30, Period::Monthly, {}}},
+        {{"amount solved for", kSettings, SolveFor::Amount, Period::Weekly, "", "6", "138.26",
+          "30"},
+         {99997.78, 6, 138.26, 30, Period::Weekly, {}}},
+        {{"years solved for", kSettings, SolveFor::Years, Period::Monthly, "100000", "6", "599.55",
+          ""},
+         {100000, 6, 599.55, std::nullopt, Period::Monthly, {}}},
+        // No choice: the years are computed and emptied, and count as solved for.
+        {{"no choice", kSettings, SolveFor::None, Period::Monthly, "100000", "6", "599.55", "30"},
+         {100000, 6, 599.55, std::nullopt, Period::Monthly, {}}},
+        {{"fractional years", kSettings, SolveFor::Payment, Period::Fortnightly, "10000", "6", "",
+          "2.3"},
+         {10000, 6, 0, 2.3, Period::Fortnightly, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.name);
+        const MemoryEntries entries = calculated(c.fields);
+        const auto loan = loanFromEntries(entries, c.fields.settings);
+        ASSERT_TRUE(loan);
+        EXPECT_EQ(loan->amount, c.expected.amount);
+        EXPECT_EQ(loan->annualRate, c.expected.annualRate);
+        if (c.expected.payment != 0) {
+            EXPECT_EQ(loan->payment, c.expected.payment);
+        }
+        EXPECT_EQ(loan->years, c.expected.years);
+        EXPECT_EQ(loan->period, c.expected.period);
+        const ScheduleOutcome outcome =
+            scheduleFromEntries(entries, c.fields.settings, CivilDate{2027, 1, 31});
+        ASSERT_TRUE(outcome.schedule);
+        expectConsistent(*outcome.schedule);
+        EXPECT_EQ(outcome.schedule->rows[0].date, (CivilDate{2027, 1, 31}));
+    }
+}
+
+TEST(ScheduleFromEntries, fields_without_a_calculated_loan_say_so) {
+    struct Case {
+        const char* name;
+        SolveFor solveFor;
+        const char* amount;
+        const char* rate;
+        const char* payment;
+        const char* years;
+    };
+    const Case cases[] = {
+        {"nothing typed", SolveFor::Payment, "", "", "", "30"},
+        {"the unknown emptied by a later edit", SolveFor::Payment, "$100,000.00", "6.00%", "",
+         "30"},
+        {"years given but empty", SolveFor::Payment, "$100,000.00", "6.00%", "$599.55", ""},
+        {"a payment that is no number", SolveFor::Years, "$100,000.00", "6.00%", "abc", ""},
+        {"years that are no plain number", SolveFor::Payment, "$100,000.00", "6.00%", "$599.55",
+         "30 years"},
+        {"rate 0", SolveFor::Years, "$100,000.00", "0", "$599.55", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryEntries entries;
+        entries.setSolveFor(c.solveFor);
+        entries.setText(Field::Amount, c.amount);
+        entries.setText(Field::Rate, c.rate);
+        entries.setText(Field::Payment, c.payment);
+        entries.setText(Field::Years, c.years);
+        const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
+        EXPECT_FALSE(outcome.schedule);
+        EXPECT_EQ(outcome.message, messages::kNoLoan);
+    }
+}
+
+TEST(ScheduleText, cents_are_written_as_plain_numbers) {
+    EXPECT_EQ(centsText(0), "0.00");
+    EXPECT_EQ(centsText(5), "0.05");
+    EXPECT_EQ(centsText(59955), "599.55");
+    EXPECT_EQ(centsText(21583845), "215838.45");
+    EXPECT_EQ(centsText(-5), "-0.05");
+    EXPECT_EQ(centsText(-123456), "-1234.56");
+    EXPECT_EQ(centsValue(59955), 599.55L);
+}
+
+TEST(ScheduleCsv, every_payment_or_every_year_with_dates_when_dated_and_crlf_lines) {
+    const Loan loan{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}};
+    EXPECT_EQ(scheduleCsv(built(loan), ScheduleView::Payments),
+              "number,payment,interest,principal,balance\r\n"
+              "1,256.28,10.00,246.28,753.72\r\n"
+              "2,256.28,7.54,248.74,504.98\r\n"
+              "3,256.28,5.05,251.23,253.75\r\n"
+              "4,256.29,2.54,253.75,0.00\r\n");
+    Loan dated = loan;
+    dated.firstPaymentDate = CivilDate{2024, 11, 30};
+    EXPECT_EQ(scheduleCsv(built(dated), ScheduleView::Yearly),
+              "year,first_payment,last_payment,first_date,last_date,paid,interest,principal,"
+              "balance\r\n"
+              "1,1,4,2024-11-30,2025-02-28,1025.13,25.13,1000.00,0.00\r\n");
+    EXPECT_TRUE(scheduleCsv(built(dated), ScheduleView::Payments)
+                    .starts_with("number,date,payment,interest,principal,balance\r\n"
+                                 "1,2024-11-30,256.28,"));
+}
+
+// A spreadsheet's IPMT, PPMT and CUMIPMT work with the exact, unrounded payment and unrounded
+// interest: balance after k payments B(k) = P(1+r)^k - PMT((1+r)^k - 1)/r, IPMT(k) = B(k-1) r,
+// PPMT(k) = PMT - IPMT(k), CUMIPMT(1, k) = sum of IPMT. The schedule pays the payment rounded to
+// the cent and rounds each interest, so its balance drifts from B(k): by at most
+// (|rounded payment - PMT| + 0.005) per period, compounded, i.e. that times s(k) = ((1+r)^k-1)/r.
+// Each interest may thus differ from IPMT by its own half cent plus r times that drift; the
+// tolerance of every row is exactly this bound, and of the total interest their sum (the last
+// payment, which settles the drift, is left out of the row checks).
+TEST(Schedule, rows_agree_with_spreadsheet_ipmt_ppmt_and_cumipmt_within_the_rounding_drift) {
+    const Calculated loans[] = {
+        {"100,000 at 6 % over 30 years monthly", kSettings, SolveFor::Payment, Period::Monthly,
+         "100000", "6", "", "30"},
+        {"250,000 at 5.5 % over 25 years monthly", kSettings, SolveFor::Payment, Period::Monthly,
+         "250000", "5.5", "", "25"},
+        {"20,000 at 7.9 % over 5 years weekly", kSettings, SolveFor::Payment, Period::Weekly,
+         "20000", "7.9", "", "5"},
+        {"5,000 at 3.25 % over 2 years fortnightly", kSettings, SolveFor::Payment,
+         Period::Fortnightly, "5000", "3.25", "", "2"},
+    };
+    for (const Calculated& c : loans) {
+        SCOPED_TRACE(c.name);
+        const MemoryEntries entries = calculated(c);
+        const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
+        ASSERT_TRUE(outcome.schedule);
+        const Schedule& schedule = *outcome.schedule;
+        const long double n = periodsPerYear(c.period);
+        const long double r = std::stold(c.rate) / 100 / n;
+        const long double principal = std::stold(c.amount);
+        const long double count = n * std::stold(c.years);
+        const long double pmt = principal * r / (1 - std::pow(1 + r, -count));
+        const long double paymentDrift =
+            std::fabs(static_cast<long double>(schedule.scheduledPayment) / 100 - pmt) + 0.005L;
+        const auto balance = [&](long double k) {
+            const long double growth = std::pow(1 + r, k);
+            return principal * growth - pmt * (growth - 1) / r;
+        };
+        ASSERT_EQ(schedule.rows.size(), static_cast<std::size_t>(count));
+        long double cumipmt = 0;
+        long double totalTolerance = 0;
+        for (const ScheduleRow& row : schedule.rows) {
+            const long double k = row.number;
+            const long double ipmt = balance(k - 1) * r;
+            const long double ppmt = pmt - ipmt;
+            const long double drift = paymentDrift * (std::pow(1 + r, k - 1) - 1) / r;
+            const long double tolerance = 0.005L + r * drift + 1e-9L;
+            cumipmt += ipmt;
+            totalTolerance += tolerance;
+            if (row.number == static_cast<int>(schedule.rows.size())) {
+                break;
+            }
+            ASSERT_NEAR(static_cast<long double>(row.interest) / 100, ipmt, tolerance)
+                << row.number;
+            ASSERT_NEAR(static_cast<long double>(row.principal) / 100, ppmt,
+                        tolerance + paymentDrift)
+                << row.number;
+        }
+        // CUMIPMT over the whole loan is N x PMT - P.
+        EXPECT_NEAR(cumipmt, count * pmt - principal, 1e-6L);
+        EXPECT_NEAR(static_cast<long double>(schedule.totals.interest) / 100, cumipmt,
+                    totalTolerance + paymentDrift * count);
+    }
+}
+
+}  // namespace
+}  // namespace plimsa
