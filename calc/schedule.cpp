@@ -80,14 +80,19 @@ class Builder {
             lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096));
         schedule.rows.reserve(expected);
         schedule.years.reserve(expected / static_cast<std::size_t>(periodsPerYear_) + 1);
-        int periodOfYear = 0;
+        // The sums are kept in locals, which the compiler may hold in registers, not in the
+        // schedule, which it must reread after every store into a row.
+        ScheduleTotals totals;
+        ScheduleYear year;
+        std::optional<CivilDate> date = loan_.firstPaymentDate;
         for (int number = 1;; ++number) {
             if (number > kMaxSchedulePayments) {
                 return false;
             }
-            const std::optional<CivilDate> date =
-                number == 1 ? loan_.firstPaymentDate : dateAfter(schedule.rows.back().date, number);
-            ScheduleRow& row = schedule.rows.emplace_back();
+            if (number > 1) {
+                date = dateAfter(date, number);
+            }
+            ScheduleRow row;
             row.number = number;
             row.date = date;
             row.interest = interestOn(balance);
@@ -101,15 +106,20 @@ class Builder {
             }
             balance -= row.principal;
             row.balance = balance;
-            add(schedule.totals, row);
-            if (periodOfYear == 0) {
-                startYear(schedule.years, row);
+            schedule.rows.push_back(row);
+            add(totals, row);
+            if (year.firstPayment == 0) {
+                year.year = static_cast<int>(schedule.years.size()) + 1;
+                year.firstPayment = number;
+                year.firstDate = date;
             }
-            addToYear(schedule.years.back(), row);
-            if (++periodOfYear == periodsPerYear_) {
-                periodOfYear = 0;
+            addToYear(year, row);
+            if (number - year.firstPayment + 1 == periodsPerYear_ || balance == 0) {
+                schedule.years.push_back(year);
+                year = ScheduleYear{};
             }
             if (balance == 0) {
+                schedule.totals = totals;
                 return true;
             }
         }
@@ -137,13 +147,6 @@ class Builder {
         totals.paid += row.payment;
         totals.interest += row.interest;
         totals.principal += row.principal;
-    }
-
-    static void startYear(std::vector<ScheduleYear>& years, const ScheduleRow& row) {
-        ScheduleYear& year = years.emplace_back();
-        year.year = static_cast<int>(years.size());
-        year.firstPayment = row.number;
-        year.firstDate = row.date;
     }
 
     static void addToYear(ScheduleYear& year, const ScheduleRow& row) {
