@@ -33,13 +33,13 @@ XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
   at() { xdotool mousemove --window "$window" "$@"; }
 
   # Loan Amount, then Interest Rate, then Interest Rate again, on their indicators.
-  at 32 178 click 1; sleep 0.2
-  at 32 218 click 1; sleep 0.2
-  at 32 218 click 1; sleep 0.2
+  at 32 178 click 1; sleep 0.5
+  at 32 218 click 1; sleep 0.5
+  at 32 218 click 1; sleep 0.5
 
   # A text that is no number in the amount field, and a 150 ms press on its up arrow.
-  at 260 180 click 1; sleep 0.2
-  xdotool type --delay 20 "x1.2.3"
+  at 260 180 click 1; sleep 0.5
+  xdotool type --delay 20 "x1.2.3"; sleep 0.5
   at 336 174 mousedown 1; sleep 0.15; xdotool mouseup 1
   for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
   sleep 1.5  # an arrow still repeating would have opened a dozen more by now
