@@ -24,7 +24,8 @@ class FirstPaintProbe : public QObject {
                 const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::system_clock::now().time_since_epoch())
                                      .count();
-                std::fprintf(stderr, "first paint: %.1f ms\n", (now - startNs_) / 1e6);
+                std::fprintf(stderr, "first paint: %.1f ms\n",
+                             static_cast<double>(now - startNs_) / 1e6);
                 QCoreApplication::quit();
             });
         }

@@ -78,6 +78,11 @@ int negativePattern(const LocaleConventions& c) {
     }
 }
 
+// A number of the C library's locale conventions: a char, CHAR_MAX where the locale gives none.
+int conventionNumber(char value) {
+    return static_cast<unsigned char>(value);
+}
+
 #ifdef PLIMSA_HAVE_ICONV
 // A locale text in the locale's own character set, as UTF-8.
 std::string toUtf8(const char* text, const char* codeset) {
@@ -86,7 +91,8 @@ std::string toUtf8(const char* text, const char* codeset) {
         return in;
     }
     const iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    // iconv_open reports a failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         return in;
     }
     std::string out(in.size() * 4, '\0');
@@ -184,12 +190,12 @@ LocaleConventions currentLocaleConventions() {
     c.currencySymbol = text(lc->currency_symbol);
     c.thousandsSeparator = text(lc->thousands_sep);
     c.decimalSeparator = text(lc->decimal_point);
-    c.positiveSymbolPrecedes = lc->p_cs_precedes;
-    c.positiveSeparatedBySpace = lc->p_sep_by_space;
-    c.negativeSymbolPrecedes = lc->n_cs_precedes;
-    c.negativeSeparatedBySpace = lc->n_sep_by_space;
-    c.negativeSignPosition = lc->n_sign_posn;
-    c.fractionDigits = lc->frac_digits;
+    c.positiveSymbolPrecedes = conventionNumber(lc->p_cs_precedes);
+    c.positiveSeparatedBySpace = conventionNumber(lc->p_sep_by_space);
+    c.negativeSymbolPrecedes = conventionNumber(lc->n_cs_precedes);
+    c.negativeSeparatedBySpace = conventionNumber(lc->n_sep_by_space);
+    c.negativeSignPosition = conventionNumber(lc->n_sign_posn);
+    c.fractionDigits = conventionNumber(lc->frac_digits);
     return c;
 }
 

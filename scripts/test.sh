@@ -1,26 +1,64 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds Plimsa and runs every test: once in the normal build
-# (g++), once under AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan/).
-set -euo pipefail
+# What CI runs: sets up a Debian 12 machine, then builds Plimsa and checks it in stages. Every
+# stage runs even when an earlier one failed, so that one failure hides no other; a table of
+# stage, result and time ends the run, and the exit status is non-zero if any stage failed.
+#   format      clang-format over every C++ file
+#   build       the g++ build (warnings are errors) and every test under CTest
+#   tidy        clang-tidy (.clang-tidy) over the sources, on the g++ build's compile commands
+#   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, every test
+#   package     the Debian packages, checked with dpkg-deb and lintian, installed and removed
+#   fuzz        each libFuzzer target for 60 seconds
+#   windows     the MinGW-w64 cross-build and its tests under Wine
+# Usage: scripts/test.sh [stage ...]   (default: every stage, in this order)
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-echo "== formatting"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+scripts/setup.sh || exit 1
 
-echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_SANITIZE=ON \
-  -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+stage_format() {
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+}
+stage_build() {
+  scripts/build.sh && ctest --test-dir build --output-on-failure -j "$(nproc)"
+}
+stage_tidy() {
+  scripts/tidy.sh
+}
+stage_sanitizers() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_SANITIZE=ON \
+    -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF >/dev/null &&
+    cmake --build build-asan &&
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+}
+stage_package() {
+  scripts/package.sh
+}
+stage_fuzz() {
+  scripts/fuzz.sh
+}
+stage_windows() {
+  scripts/windows.sh
+}
 
-echo "== the Debian package"
-scripts/package.sh
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(format build tidy sanitizers package fuzz windows)
+summary=()
+failed=0
+for stage in "${stages[@]}"; do
+  echo "== $stage"
+  started=$SECONDS
+  if "stage_$stage"; then
+    result=passed
+  else
+    result=FAILED
+    failed=$((failed + 1))
+  fi
+  summary+=("$(printf '%-12s %-7s %5d s' "$stage" "$result" $((SECONDS - started)))")
+done
 
-echo "== fuzzing"
-scripts/fuzz.sh
-
-echo "== the engine and plimsa-calc cross-built for Windows, under Wine"
-scripts/windows.sh
+echo
+echo "stage        result   time"
+printf '%s\n' "${summary[@]}"
+echo "$(( ${#stages[@]} - failed )) passed, $failed failed"
+[ "$failed" -eq 0 ]

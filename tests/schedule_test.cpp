@@ -258,7 +258,7 @@ TEST(Schedule, the_yearly_summary_groups_12_months_26_fortnights_or_52_weeks) {
         ASSERT_EQ(schedule.years.size(), c.years);
         ScheduleTotals sum;
         for (const ScheduleYear& year : schedule.years) {
-            const auto first = static_cast<std::size_t>((year.year - 1) * c.perYear);
+            const auto first = static_cast<std::size_t>(year.year - 1) * c.perYear;
             const auto last =
                 std::min(first + static_cast<std::size_t>(c.perYear), schedule.rows.size());
             EXPECT_EQ(year.firstPayment, schedule.rows[first].number);
