@@ -10,7 +10,7 @@
 namespace plimsa {
 namespace {
 
-TEST(CivilDate, day_counts_match_known_dates_and_round_trip_over_centuries) {
+TEST(CivilDate, DayCountsMatchKnownDatesAndRoundTripOverCenturies) {
     EXPECT_EQ(daysSinceEpoch({1970, 1, 1}), 0);
     EXPECT_EQ(daysSinceEpoch({2000, 3, 1}), 11017);
     EXPECT_EQ(daysSinceEpoch({1969, 12, 31}), -1);
@@ -30,7 +30,7 @@ TEST(CivilDate, day_counts_match_known_dates_and_round_trip_over_centuries) {
     }
 }
 
-TEST(CivilDate, leap_years_follow_the_gregorian_rule) {
+TEST(CivilDate, LeapYearsFollowTheGregorianRule) {
     EXPECT_TRUE(isLeapYear(2024));
     EXPECT_TRUE(isLeapYear(2000));
     EXPECT_FALSE(isLeapYear(1900));
@@ -41,7 +41,7 @@ TEST(CivilDate, leap_years_follow_the_gregorian_rule) {
     EXPECT_TRUE(isValidDate({2000, 2, 29}));
 }
 
-TEST(CivilDate, a_later_month_keeps_the_day_or_takes_the_months_last_day) {
+TEST(CivilDate, ALaterMonthKeepsTheDayOrTakesTheMonthsLastDay) {
     struct Case {
         const char* name;
         CivilDate from;
@@ -67,7 +67,7 @@ TEST(CivilDate, a_later_month_keeps_the_day_or_takes_the_months_last_day) {
     EXPECT_EQ(addDays({2023, 12, 25}, 14), (CivilDate{2024, 1, 8}));
 }
 
-TEST(CivilDate, iso_text_reads_only_real_dates_and_writes_them_back) {
+TEST(CivilDate, IsoTextReadsOnlyRealDatesAndWritesThemBack) {
     struct Case {
         const char* text;
         std::optional<CivilDate> expected;

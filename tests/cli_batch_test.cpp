@@ -26,7 +26,7 @@ std::vector<nlohmann::json> answers(const std::string& input, const FormatSettin
     return lines;
 }
 
-TEST(CliBatch, every_line_gets_one_answer_and_bad_lines_do_not_end_the_run) {
+TEST(CliBatch, EveryLineGetsOneAnswerAndBadLinesDoNotEndTheRun) {
     const FormatSettings settings{"$", 0, 0, ",", ".", 2};
     const auto lines = answers(
         "{\"solve\":\"payment\",\"amount\":100000,\"rate\":6,\"years\":30}\n"
@@ -51,7 +51,7 @@ TEST(CliBatch, every_line_gets_one_answer_and_bad_lines_do_not_end_the_run) {
     EXPECT_FALSE(lines[6].contains("schedule"));
 }
 
-TEST(CliBatch, numbers_are_read_in_the_users_format_and_defaults_apply) {
+TEST(CliBatch, NumbersAreReadInTheUsersFormatAndDefaultsApply) {
     const FormatSettings euro{"€", 3, 8, ".", ",", 2};
     Options defaults;
     defaults.period = Period::Weekly;

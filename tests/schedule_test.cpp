@@ -50,7 +50,7 @@ void expectConsistent(const Schedule& schedule) {
     }
 }
 
-TEST(Schedule, a_30_year_monthly_loan_at_6_percent_pays_599_55_359_times_then_600_00) {
+TEST(Schedule, A30YearMonthlyLoanAt6PercentPays59955359TimesThen60000) {
     const Schedule schedule = built({100000, 6, 599.55, 30, Period::Monthly, {}});
     expectConsistent(schedule);
     ASSERT_EQ(schedule.rows.size(), 360U);
@@ -61,7 +61,7 @@ TEST(Schedule, a_30_year_monthly_loan_at_6_percent_pays_599_55_359_times_then_60
     // The window's total paid, 360 x 599.5505 = 215,838.19, is not rounded per payment.
 }
 
-TEST(Schedule, a_four_month_loan_row_by_row_with_the_last_payment_clearing_the_balance) {
+TEST(Schedule, AFourMonthLoanRowByRowWithTheLastPaymentClearingTheBalance) {
     // $1,000 at 12 % a year, monthly: r = 1 %, the payment of four months 256.28.
     const Schedule schedule = built({1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}});
     expectConsistent(schedule);
@@ -75,7 +75,7 @@ TEST(Schedule, a_four_month_loan_row_by_row_with_the_last_payment_clearing_the_b
     EXPECT_EQ(schedule.totals, (ScheduleTotals{102513, 2513, 100000}));
 }
 
-TEST(Schedule, half_a_cent_of_interest_rounds_away_from_zero) {
+TEST(Schedule, HalfACentOfInterestRoundsAwayFromZero) {
     // 9 % monthly: $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents.
     const Schedule schedule = built({2, 9, 1, std::nullopt, Period::Monthly, {}});
     expectConsistent(schedule);
@@ -87,7 +87,7 @@ TEST(Schedule, half_a_cent_of_interest_rounds_away_from_zero) {
     EXPECT_EQ(schedule.rows, expected);
 }
 
-TEST(Schedule, the_last_payment_follows_whether_the_years_were_given_or_solved_for) {
+TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
     struct Case {
         const char* name;
         Loan loan;
@@ -140,7 +140,7 @@ TEST(Schedule, the_last_payment_follows_whether_the_years_were_given_or_solved_f
     }
 }
 
-TEST(Schedule, terms_that_give_no_rows_give_a_message) {
+TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
     struct Case {
         const char* name;
         Loan loan;
@@ -193,7 +193,7 @@ TEST(Schedule, terms_that_give_no_rows_give_a_message) {
     }
 }
 
-TEST(Schedule, exactly_100000_payments_is_still_a_schedule) {
+TEST(Schedule, Exactly100000PaymentsIsStillASchedule) {
     const Schedule cleared = built({100000, 0, 1, std::nullopt, Period::Monthly, {}});
     EXPECT_EQ(cleared.rows.size(), 100000U);
     // 8,333.33... years monthly is 100,000 payments less a hair's breadth of rounding.
@@ -201,7 +201,7 @@ TEST(Schedule, exactly_100000_payments_is_still_a_schedule) {
     EXPECT_EQ(given.rows.size(), 100000U);
 }
 
-TEST(Schedule, payment_dates_step_by_week_fortnight_or_month_from_the_first) {
+TEST(Schedule, PaymentDatesStepByWeekFortnightOrMonthFromTheFirst) {
     struct Case {
         const char* name;
         Period period;
@@ -237,7 +237,7 @@ TEST(Schedule, payment_dates_step_by_week_fortnight_or_month_from_the_first) {
     EXPECT_FALSE(built({1000, 0, 200, std::nullopt, Period::Monthly, {}}).rows[0].date);
 }
 
-TEST(Schedule, the_yearly_summary_groups_12_months_26_fortnights_or_52_weeks) {
+TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
     struct Case {
         const char* name;
         Loan loan;
@@ -311,7 +311,7 @@ MemoryEntries calculated(const Calculated& c) {
     return entries;
 }
 
-TEST(ScheduleFromEntries, reads_the_loan_as_the_calculate_command_does) {
+TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
     const FormatSettings euro{"€", 3, 8, ".", ",", 2};
     struct Case {
         Calculated fields;
@@ -356,7 +356,7 @@ TEST(ScheduleFromEntries, reads_the_loan_as_the_calculate_command_does) {
     }
 }
 
-TEST(ScheduleFromEntries, fields_without_a_calculated_loan_say_so) {
+TEST(ScheduleFromEntries, FieldsWithoutACalculatedLoanSaySo) {
     struct Case {
         const char* name;
         SolveFor solveFor;
@@ -389,7 +389,7 @@ TEST(ScheduleFromEntries, fields_without_a_calculated_loan_say_so) {
     }
 }
 
-TEST(ScheduleText, cents_are_written_as_plain_numbers) {
+TEST(ScheduleText, CentsAreWrittenAsPlainNumbers) {
     EXPECT_EQ(centsText(0), "0.00");
     EXPECT_EQ(centsText(5), "0.05");
     EXPECT_EQ(centsText(59955), "599.55");
@@ -399,7 +399,7 @@ TEST(ScheduleText, cents_are_written_as_plain_numbers) {
     EXPECT_EQ(centsValue(59955), 599.55L);
 }
 
-TEST(ScheduleCsv, every_payment_or_every_year_with_dates_when_dated_and_crlf_lines) {
+TEST(ScheduleCsv, EveryPaymentOrEveryYearWithDatesWhenDatedAndCrlfLines) {
     const Loan loan{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}};
     EXPECT_EQ(scheduleCsv(built(loan), ScheduleView::Payments),
               "number,payment,interest,principal,balance\r\n"
@@ -426,7 +426,7 @@ TEST(ScheduleCsv, every_payment_or_every_year_with_dates_when_dated_and_crlf_lin
 // Each interest may thus differ from IPMT by its own half cent plus r times that drift; the
 // tolerance of every row is exactly this bound, and of the total interest their sum (the last
 // payment, which settles the drift, is left out of the row checks).
-TEST(Schedule, rows_agree_with_spreadsheet_ipmt_ppmt_and_cumipmt_within_the_rounding_drift) {
+TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift) {
     const Calculated loans[] = {
         {"100,000 at 6 % over 30 years monthly", kSettings, SolveFor::Payment, Period::Monthly,
          "100000", "6", "", "30"},

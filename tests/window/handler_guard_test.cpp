@@ -23,7 +23,7 @@ struct EscapingError {
     QString shown;
 };
 
-TEST(HandlerGuard, an_escaping_error_is_shown_once_in_the_default_error_box) {
+TEST(HandlerGuard, AnEscapingErrorIsShownOnceInTheDefaultErrorBox) {
     const EscapingError rows[] = {
         {"conversion error",
          [] { throw EConvertError("'abc' is not a valid floating point value"); },
@@ -46,7 +46,7 @@ TEST(HandlerGuard, an_escaping_error_is_shown_once_in_the_default_error_box) {
     }
 }
 
-TEST(HandlerGuard, a_handler_that_returns_normally_shows_nothing) {
+TEST(HandlerGuard, AHandlerThatReturnsNormallyShowsNothing) {
     CapturedMessages captured;
     int runs = 0;
     EXPECT_TRUE(runGuarded([&runs] { ++runs; }));
@@ -54,7 +54,7 @@ TEST(HandlerGuard, a_handler_that_returns_normally_shows_nothing) {
     EXPECT_TRUE(captured.empty());
 }
 
-TEST(HandlerGuard, a_message_shown_before_the_error_stays_in_order) {
+TEST(HandlerGuard, AMessageShownBeforeTheErrorStaysInOrder) {
     CapturedMessages captured;
     EXPECT_FALSE(runGuarded([] {
         showMessage("Please enter the loan amount");
@@ -64,7 +64,7 @@ TEST(HandlerGuard, a_message_shown_before_the_error_stays_in_order) {
     EXPECT_EQ(captured.errors(), QStringList{"Floating point division by zero."});
 }
 
-TEST(HandlerGuard, a_button_whose_handler_fails_keeps_the_program_running) {
+TEST(HandlerGuard, AButtonWhoseHandlerFailsKeepsTheProgramRunning) {
     CapturedMessages captured;
     QWidget window;
     window.resize(200, 100);

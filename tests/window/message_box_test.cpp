@@ -19,7 +19,7 @@ namespace {
 
 using test_support::CapturedMessages;
 
-TEST(MessageSink, captures_messages_as_given_and_errors_with_the_full_stop_rule) {
+TEST(MessageSink, CapturesMessagesAsGivenAndErrorsWithTheFullStopRule) {
     CapturedMessages captured;
     showMessage("Line one\rLine two");
     showDefaultError("InterestRate3");
@@ -29,7 +29,7 @@ TEST(MessageSink, captures_messages_as_given_and_errors_with_the_full_stop_rule)
 }
 
 // The window fixture's watchdog: a box the test never read, or a real box left open, fails it.
-TEST(MessageSink, a_box_the_test_did_not_take_fails_it) {
+TEST(MessageSink, ABoxTheTestDidNotTakeFailsIt) {
     test_support::CapturedMessages captured;
     showMessage("Payment must be greater than zero.");
     showDefaultError("'abc' is not a valid floating point value");
@@ -45,7 +45,7 @@ TEST(MessageSink, a_box_the_test_did_not_take_fails_it) {
     EXPECT_FALSE(open.isVisible());
 }
 
-TEST(MessageSink, a_nested_capture_hands_back_to_the_one_it_replaced) {
+TEST(MessageSink, ANestedCaptureHandsBackToTheOneItReplaced) {
     {
         CapturedMessages outer;
         {
@@ -134,7 +134,7 @@ class RealMessageBox : public ::testing::Test {
     QString previousTitle_;
 };
 
-TEST_F(RealMessageBox, the_message_box_has_the_title_no_icon_and_line_breaks_and_closes_on_enter) {
+TEST_F(RealMessageBox, TheMessageBoxHasTheTitleNoIconAndLineBreaksAndClosesOnEnter) {
     BoxAnswer answer(Qt::Key_Enter);
     showMessage("Line one\rLine two\r\r<b>typed</b>");
     ASSERT_TRUE(answer.answered());
@@ -150,7 +150,7 @@ TEST_F(RealMessageBox, the_message_box_has_the_title_no_icon_and_line_breaks_and
     EXPECT_EQ(answer.accessibleValue, "Line one\nLine two\n\n<b>typed</b>");
 }
 
-TEST_F(RealMessageBox, the_default_error_box_has_the_error_icon_and_closes_on_escape) {
+TEST_F(RealMessageBox, TheDefaultErrorBoxHasTheErrorIconAndClosesOnEscape) {
     BoxAnswer answer(Qt::Key_Escape);
     showDefaultError("'<i>12</i>' is not a valid floating point value");
     ASSERT_TRUE(answer.answered());

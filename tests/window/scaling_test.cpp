@@ -21,7 +21,7 @@
 namespace plimsa {
 namespace {
 
-TEST(MulDiv, rounds_the_exact_quotient_halves_away_from_zero) {
+TEST(MulDiv, RoundsTheExactQuotientHalvesAwayFromZero) {
     struct Row {
         const char* name;
         int a, b, c;
@@ -98,7 +98,7 @@ struct SmallWindow {
     QLabel* titleLabel = new QLabel("Plimsa", &window);
 };
 
-TEST(ScaleBy, every_control_through_all_containers_takes_its_scaled_edges_and_fonts) {
+TEST(ScaleBy, EveryControlThroughAllContainersTakesItsScaledEdgesAndFonts) {
     struct Scale {
         int m;
         QSize client;
@@ -173,7 +173,7 @@ TEST(ScaleBy, every_control_through_all_containers_takes_its_scaled_edges_and_fo
     }
 }
 
-TEST(ScaleBy, the_client_size_is_reached_whatever_limits_the_window_has) {
+TEST(ScaleBy, TheClientSizeIsReachedWhateverLimitsTheWindowHas) {
     struct Kind {
         const char* name;
         void (*limit)(QWidget&);
@@ -199,7 +199,7 @@ TEST(ScaleBy, the_client_size_is_reached_whatever_limits_the_window_has) {
     }
 }
 
-TEST(ScaleBy, a_visible_window_is_hidden_while_it_changes_and_keeps_its_position) {
+TEST(ScaleBy, AVisibleWindowIsHiddenWhileItChangesAndKeepsItsPosition) {
     SmallWindow w;
     w.window.move(120, 90);
     w.window.show();
@@ -227,7 +227,7 @@ TEST(ScaleBy, a_visible_window_is_hidden_while_it_changes_and_keeps_its_position
     EXPECT_EQ(w.window.pos(), position);
 }
 
-TEST(ScaleBy, a_hidden_window_stays_hidden) {
+TEST(ScaleBy, AHiddenWindowStaysHidden) {
     SmallWindow w;
     w.window.move(120, 90);
     scaleBy(&w.window, 125, 100);
@@ -235,7 +235,7 @@ TEST(ScaleBy, a_hidden_window_stays_hidden) {
     EXPECT_EQ(w.window.pos(), QPoint(120, 90));
 }
 
-TEST(ScaleBy, the_same_scale_changes_nothing) {
+TEST(ScaleBy, TheSameScaleChangesNothing) {
     SmallWindow w;
     struct State {
         QRect geometry;
@@ -255,7 +255,7 @@ TEST(ScaleBy, the_same_scale_changes_nothing) {
     EXPECT_EQ(w.label->size(), QSize(37, 13)) << "not even a label re-sizes itself";
 }
 
-TEST(AutoSizeLabels, labels_fit_their_text_unless_told_not_to) {
+TEST(AutoSizeLabels, LabelsFitTheirTextUnlessToldNotTo) {
     SmallWindow w;
     auto* wrapped = new QLabel("A credit line long enough to need a second line", &w.window);
     wrapped->setWordWrap(true);
@@ -270,7 +270,7 @@ TEST(AutoSizeLabels, labels_fit_their_text_unless_told_not_to) {
     EXPECT_EQ(w.edit->geometry(), QRect(98, 56, 121, 21)) << "labels only";
 }
 
-TEST(PrimaryScreen, a_screen_fixed_for_testing_wins_until_it_is_cleared) {
+TEST(PrimaryScreen, AScreenFixedForTestingWinsUntilItIsCleared) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(primaryScreenSize(), screen->geometry().size());
@@ -285,7 +285,7 @@ TEST(PrimaryScreen, a_screen_fixed_for_testing_wins_until_it_is_cleared) {
     EXPECT_EQ(primaryScreenSize(), screen->geometry().size());
 }
 
-TEST(PrimaryScreen, centring_divides_with_truncation_and_does_not_clamp) {
+TEST(PrimaryScreen, CentringDividesWithTruncationAndDoesNotClamp) {
     EXPECT_EQ(centredPosition({1366, 768}, {377, 519}), QPoint(494, 124));
     EXPECT_EQ(centredPosition({800, 600}, {1001, 700}), QPoint(-100, -50));
 }

@@ -39,7 +39,7 @@ class Spinner : public ::testing::Test {
 
 using Reports = std::vector<TUDBtnType>;
 
-TEST_F(Spinner, starts_in_the_middle_with_the_arrows_filling_it_top_and_bottom) {
+TEST_F(Spinner, StartsInTheMiddleWithTheArrowsFillingItTopAndBottom) {
     EXPECT_EQ(spinner->position(), 5000);
     EXPECT_EQ(spinner->min(), 0);
     EXPECT_EQ(spinner->max(), 10000);
@@ -49,7 +49,7 @@ TEST_F(Spinner, starts_in_the_middle_with_the_arrows_filling_it_top_and_bottom) 
     EXPECT_EQ(spinner->downButton()->geometry(), QRect(0, 10, 16, 11));
 }
 
-TEST_F(Spinner, each_click_moves_the_position_and_reports_its_arrow) {
+TEST_F(Spinner, EachClickMovesThePositionAndReportsItsArrow) {
     up();
     up();
     down();
@@ -57,7 +57,7 @@ TEST_F(Spinner, each_click_moves_the_position_and_reports_its_arrow) {
     EXPECT_EQ(spinner->position(), 5001);
 }
 
-TEST_F(Spinner, at_an_end_that_arrow_reports_nothing_until_the_other_is_used) {
+TEST_F(Spinner, AtAnEndThatArrowReportsNothingUntilTheOtherIsUsed) {
     struct End {
         const char* name;
         int start;
@@ -86,7 +86,7 @@ TEST_F(Spinner, at_an_end_that_arrow_reports_nothing_until_the_other_is_used) {
     }
 }
 
-TEST_F(Spinner, a_position_set_from_outside_is_kept_in_range_and_reports_nothing) {
+TEST_F(Spinner, APositionSetFromOutsideIsKeptInRangeAndReportsNothing) {
     spinner->setPosition(20000);
     EXPECT_EQ(spinner->position(), 10000);
     spinner->setPosition(-3);
@@ -94,7 +94,7 @@ TEST_F(Spinner, a_position_set_from_outside_is_kept_in_range_and_reports_nothing
     EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(Spinner, holding_an_arrow_repeats_one_step_at_a_time) {
+TEST_F(Spinner, HoldingAnArrowRepeatsOneStepAtATime) {
     QToolButton* arrow = spinner->downButton();
     arrow->setAutoRepeatDelay(20);
     arrow->setAutoRepeatInterval(10);
@@ -109,7 +109,7 @@ TEST_F(Spinner, holding_an_arrow_repeats_one_step_at_a_time) {
     EXPECT_EQ(reported.size(), steps) << "the release stops it";
 }
 
-TEST_F(Spinner, is_no_tab_stop_and_a_click_leaves_the_focus_in_the_field) {
+TEST_F(Spinner, IsNoTabStopAndAClickLeavesTheFocusInTheField) {
     QApplication::setActiveWindow(&window);
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return field->hasFocus(); }));
