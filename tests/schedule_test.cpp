@@ -468,16 +468,16 @@ TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift)
             if (row.number == static_cast<int>(schedule.rows.size())) {
                 break;
             }
-            ASSERT_NEAR(static_cast<long double>(row.interest) / 100, ipmt, tolerance)
+            ASSERT_LE(std::fabs(static_cast<long double>(row.interest) / 100 - ipmt), tolerance)
                 << row.number;
-            ASSERT_NEAR(static_cast<long double>(row.principal) / 100, ppmt,
-                        tolerance + paymentDrift)
+            ASSERT_LE(std::fabs(static_cast<long double>(row.principal) / 100 - ppmt),
+                      tolerance + paymentDrift)
                 << row.number;
         }
         // CUMIPMT over the whole loan is N x PMT - P.
-        EXPECT_NEAR(cumipmt, count * pmt - principal, 1e-6L);
-        EXPECT_NEAR(static_cast<long double>(schedule.totals.interest) / 100, cumipmt,
-                    totalTolerance + paymentDrift * count);
+        EXPECT_LE(std::fabs(cumipmt - (count * pmt - principal)), 1e-6L);
+        EXPECT_LE(std::fabs(static_cast<long double>(schedule.totals.interest) / 100 - cumipmt),
+                  totalTolerance + paymentDrift * count);
     }
 }
 

@@ -122,10 +122,10 @@ TEST_F(AboutWindowTest, IsBuiltHiddenWithItsDesignedTextsFontsAndColours) {
         TURLLabel* label;
         const char* hint;
     };
-    const Link links[] = {{ui().URLHomePage, "Where you will find all my software"},
-                          {ui().URLLabel1, "Where you will find my ideas"},
-                          {ui().URLMail, "To contact me"}};
-    for (const Link& link : links) {
+    const Link labels[] = {{ui().URLHomePage, "Where you will find all my software"},
+                           {ui().URLLabel1, "Where you will find my ideas"},
+                           {ui().URLMail, "To contact me"}};
+    for (const Link& link : labels) {
         SCOPED_TRACE(link.label->objectName().toStdString());
         EXPECT_EQ(link.label->URL(), link.label->text());
         EXPECT_EQ(link.label->EmailAddress(), "");
@@ -284,14 +284,14 @@ TEST_F(AboutWindowTest, OkEscAndTheCloseBoxHideIt) {
          [](TAboutForm&, const Ui::TAboutForm& ui) {
              QTest::keyClick(ui.OKButton, Qt::Key_Return);
          }},
-        {"Esc",
-         [](TAboutForm& form, const Ui::TAboutForm&) { QTest::keyClick(&form, Qt::Key_Escape); }},
+        {"Esc", [](TAboutForm& window,
+                   const Ui::TAboutForm&) { QTest::keyClick(&window, Qt::Key_Escape); }},
         {"Esc with the focus on Help",
          [](TAboutForm&, const Ui::TAboutForm& ui) {
              ui.Button1->setFocus();
              QTest::keyClick(ui.Button1, Qt::Key_Escape);
          }},
-        {"the close box", [](TAboutForm& form, const Ui::TAboutForm&) { form.close(); }},
+        {"the close box", [](TAboutForm& window, const Ui::TAboutForm&) { window.close(); }},
     };
     open();
     // The first activation gives the focus to OK, the first in tab order.
