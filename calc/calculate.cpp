@@ -19,7 +19,9 @@ namespace {
 class Run {
   public:
     Run(Entries& entries, const FormatSettings& settings)
-        : entries_(entries), settings_(settings), n_(periodsPerYear(entries.period())) {}
+        : entries_(entries),
+          settings_(settings),
+          periodsPerYear_(periodsPerYear(entries.period())) {}
 
     void dispatch() {
         switch (entries_.solveFor()) {
@@ -41,13 +43,13 @@ class Run {
         rate_ = readStripped(Field::Rate);
         payment_ = readStripped(Field::Payment);
         years_ = readPlain(Field::Years);
-        const double count = store(Ext(n_) * years_);
-        const double i = store(Ext(rate_) / (n_ * 100));
+        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
+        const double i = toStoredDouble(Checked(rate_) / (periodsPerYear_ * 100));
         if (failsRate() || failsPayment() || failsYears()) {
             return;
         }
-        const Ext q = power(Ext(1) + i, -Ext(count));
-        amount_ = store(((Ext(1) - q) * payment_) / i);
+        const Checked q = power(Checked(1) + i, -Checked(count));
+        amount_ = toStoredDouble(((Checked(1) - q) * payment_) / i);
         write(Field::Amount, currencyFormat(amount_, settings_));
         totals(count);
     }
@@ -56,13 +58,13 @@ class Run {
         amount_ = readStripped(Field::Amount);
         rate_ = readStripped(Field::Rate);
         years_ = readPlain(Field::Years);
-        const double count = store(Ext(n_) * years_);
-        const double i = store(Ext(rate_) / (n_ * 100));
+        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
+        const double i = toStoredDouble(Checked(rate_) / (periodsPerYear_ * 100));
         if (failsAmount() || failsRate() || failsYears()) {
             return;
         }
-        const Ext q = power(Ext(1) + i, -Ext(count));
-        payment_ = store((Ext(amount_) * i) / (Ext(1) - q));
+        const Checked q = power(Checked(1) + i, -Checked(count));
+        payment_ = toStoredDouble((Checked(amount_) * i) / (Checked(1) - q));
         write(Field::Payment, currencyFormat(payment_, settings_));
         totals(count);
     }
@@ -74,18 +76,20 @@ class Run {
         if (failsAmount() || failsRate() || failsPayment()) {
             return;
         }
-        const double r = store(Ext(rate_) / 100);
+        const double r = toStoredDouble(Checked(rate_) / 100);
         double count = 0;
         try {
             // The argument of the first logarithm is not positive when the payment is at most
             // one period's interest.
-            const Ext a = -ln(Ext(1) - (Ext(amount_) / payment_) * (Ext(r) / n_));
-            count = store(a / ln((Ext(r) / n_) + 1));
+            const Checked a =
+                -ln(Checked(1) - (Checked(amount_) / payment_) * (Checked(r) / periodsPerYear_));
+            count = toStoredDouble(a / ln((Checked(r) / periodsPerYear_) + 1));
         } catch (const EMathError&) {
             entries_.showMessage(messages::kCannotCalculate, std::nullopt);
             return;
         }
-        write(Field::Years, yearsResultFormat((Ext(count) / n_).value(), settings_));
+        write(Field::Years,
+              yearsResultFormat((Checked(count) / periodsPerYear_).value(), settings_));
         totals(count);
     }
 
@@ -93,27 +97,27 @@ class Run {
         amount_ = readStripped(Field::Amount);
         payment_ = readStripped(Field::Payment);
         years_ = readPlain(Field::Years);
-        const double count = store(Ext(n_) * years_);
+        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
         if (failsAmount() || failsPayment() || failsYears()) {
             return;
         }
-        if (!((Ext(n_) * years_) * payment_ > amount_)) {
+        if (!((Checked(periodsPerYear_) * years_) * payment_ > amount_)) {
             entries_.showMessage(messages::kCoverage, std::nullopt);
             return;
         }
-        const double periodic =
-            store(InterestRate(wholePeriods((Ext(n_) * years_).value()), -Ext(payment_).value(),
-                               amount_, 0, PaymentTiming::EndOfPeriod));
-        const Ext percent = (Ext(n_) * periodic) * 100;
+        const double periodic = toStoredDouble(
+            InterestRate(wholePeriods((Checked(periodsPerYear_) * years_).value()),
+                         -Checked(payment_).value(), amount_, 0, PaymentTiming::EndOfPeriod));
+        const Checked percent = (Checked(periodsPerYear_) * periodic) * 100;
         write(Field::Rate, percentFormat(percent.value(), settings_) + " %");
         totals(count);
     }
 
     // total paid and interest paid, from the unrounded count of payments.
     void totals(double count) {
-        write(Field::TotalPaid, currencyFormat((Ext(count) * payment_).value(), settings_));
+        write(Field::TotalPaid, currencyFormat((Checked(count) * payment_).value(), settings_));
         write(Field::InterestPaid,
-              currencyFormat(((Ext(count) * payment_) - amount_).value(), settings_));
+              currencyFormat(((Checked(count) * payment_) - amount_).value(), settings_));
     }
 
     // The count of periods for the solver: rounded half to even, as a 32-bit integer. A count
@@ -128,12 +132,12 @@ class Run {
 
     double readStripped(Field field) const {
         const auto value = strippedReading(entries_.text(field), settings_);
-        return value ? store(*value) : 0.0;
+        return value ? toStoredDouble(*value) : 0.0;
     }
 
     double readPlain(Field field) const {
         const auto value = plainReading(entries_.text(field), settings_);
-        return value ? store(*value) : 0.0;
+        return value ? toStoredDouble(*value) : 0.0;
     }
 
     bool fails(bool passes, const char* message, Field field) {
@@ -151,7 +155,7 @@ class Run {
 
     Entries& entries_;
     const FormatSettings& settings_;
-    const int n_;
+    const int periodsPerYear_;
     double amount_ = 0.0;
     double rate_ = 0.0;
     double payment_ = 0.0;

@@ -51,18 +51,18 @@ Extended flagged(Call call) {
 }
 
 template <typename Call>
-Ext checkedCall(Call call, Extended a, Extended b) {
+Checked checkedCall(Call call, Extended a, Extended b) {
     return detail::checked(flagged(call), a, b);
 }
 
 }  // namespace
 
-Ext exp(Ext x) {
+Checked exp(Checked x) {
     const Extended v = x.value();
     return checkedCall([v] { return std::exp(v); }, v, 0);
 }
 
-Ext ln(Ext x) {
+Checked ln(Checked x) {
     const Extended v = x.value();
     if (v < 0) {
         detail::raiseInvalidOp();
@@ -73,7 +73,7 @@ Ext ln(Ext x) {
     return checkedCall([v] { return std::log(v); }, v, 0);
 }
 
-Ext lnXPlus1(Ext x) {
+Checked lnXPlus1(Checked x) {
     const Extended v = x.value();
     if (v < -1) {
         detail::raiseInvalidOp();
@@ -84,7 +84,7 @@ Ext lnXPlus1(Ext x) {
     return checkedCall([v] { return std::log1p(v); }, v, 0);
 }
 
-Ext power(Ext base, Ext exponent) {
+Checked power(Checked base, Checked exponent) {
     const Extended b = base.value();
     const Extended e = exponent.value();
     if (b == 0 && e < 0) {
@@ -93,15 +93,15 @@ Ext power(Ext base, Ext exponent) {
     return checkedCall([b, e] { return std::pow(b, e); }, b, e);
 }
 
-Ext abs(Ext x) {
-    return Ext(std::fabs(x.value()));
+Checked abs(Checked x) {
+    return Checked(std::fabs(x.value()));
 }
 
-bool isNan(Ext x) {
+bool isNan(Checked x) {
     return std::isnan(x.value());
 }
 
-double store(Ext x) {
+double toStoredDouble(Checked x) {
     const Extended v = x.value();
     // Half an ulp above the largest double: from here on the value rounds to infinity.
     constexpr Extended kOverflowEdge = (2.0L - 0x1p-53L) * 0x1p1023L;

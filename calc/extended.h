@@ -1,9 +1,9 @@
 #pragma once
 
-// Extended-precision arithmetic with the platform's error model: invalid operation, division
-// by zero and overflow are errors; underflow and inexact results are not.
+// Extended-precision arithmetic whose errors are the program's arithmetic errors: invalid
+// operation, division by zero and overflow are errors; underflow and inexact results are not.
 //
-// Every formula of the engine is written with `Ext`, one operation at a time, so that each
+// Every formula of the engine is written with `Checked`, one operation at a time, so that each
 // intermediate value is rounded to the 64-bit significand and checked the moment it is formed.
 // The checks look at the result (an infinity from finite operands is an overflow, a NaN from
 // non-NaN operands an invalid operation, a zero divisor is known before dividing) because a math
@@ -42,25 +42,26 @@ inline Extended checked(Extended result, Extended a, Extended b) {
 }
 }  // namespace detail
 
-class Ext {
+class Checked {
   public:
-    constexpr Ext() : value_(0) {}
-    constexpr Ext(Extended value) : value_(value) {}  // NOLINT: implicit by design
-    constexpr Ext(double value) : value_(value) {}    // NOLINT
-    constexpr Ext(int value) : value_(value) {}       // NOLINT
+    constexpr Checked() : value_(0) {}
+    constexpr Checked(Extended value)
+        : value_(value) {}  // NOLINT(google-explicit-constructor): formulas mix both
+    constexpr Checked(double value) : value_(value) {}  // NOLINT
+    constexpr Checked(int value) : value_(value) {}     // NOLINT
 
     constexpr Extended value() const { return value_; }
 
-    friend Ext operator+(Ext a, Ext b) {
+    friend Checked operator+(Checked a, Checked b) {
         return detail::checked(a.value_ + b.value_, a.value_, b.value_);
     }
-    friend Ext operator-(Ext a, Ext b) {
+    friend Checked operator-(Checked a, Checked b) {
         return detail::checked(a.value_ - b.value_, a.value_, b.value_);
     }
-    friend Ext operator*(Ext a, Ext b) {
+    friend Checked operator*(Checked a, Checked b) {
         return detail::checked(a.value_ * b.value_, a.value_, b.value_);
     }
-    friend Ext operator/(Ext a, Ext b) {
+    friend Checked operator/(Checked a, Checked b) {
         if (b.value_ == 0) {
             // 0 / 0 is invalid; a finite value over zero is a division by zero.
             if (a.value_ == 0 || std::isnan(a.value_)) {
@@ -72,28 +73,28 @@ class Ext {
         }
         return detail::checked(a.value_ / b.value_, a.value_, b.value_);
     }
-    friend constexpr Ext operator-(Ext a) { return Ext(-a.value_); }
+    friend constexpr Checked operator-(Checked a) { return Checked(-a.value_); }
 
-    friend constexpr bool operator==(Ext a, Ext b) { return a.value_ == b.value_; }
-    friend constexpr bool operator<(Ext a, Ext b) { return a.value_ < b.value_; }
-    friend constexpr bool operator>(Ext a, Ext b) { return a.value_ > b.value_; }
-    friend constexpr bool operator<=(Ext a, Ext b) { return a.value_ <= b.value_; }
-    friend constexpr bool operator>=(Ext a, Ext b) { return a.value_ >= b.value_; }
+    friend constexpr bool operator==(Checked a, Checked b) { return a.value_ == b.value_; }
+    friend constexpr bool operator<(Checked a, Checked b) { return a.value_ < b.value_; }
+    friend constexpr bool operator>(Checked a, Checked b) { return a.value_ > b.value_; }
+    friend constexpr bool operator<=(Checked a, Checked b) { return a.value_ <= b.value_; }
+    friend constexpr bool operator>=(Checked a, Checked b) { return a.value_ >= b.value_; }
 
   private:
     Extended value_;
 };
 
-Ext exp(Ext x);
-Ext ln(Ext x);
+Checked exp(Checked x);
+Checked ln(Checked x);
 // ln(1 + x), accurate for small x.
-Ext lnXPlus1(Ext x);
+Checked lnXPlus1(Checked x);
 // base raised to a real power.
-Ext power(Ext base, Ext exponent);
-Ext abs(Ext x);
-bool isNan(Ext x);
+Checked power(Checked base, Checked exponent);
+Checked abs(Checked x);
+bool isNan(Checked x);
 
 // Rounds to a 64-bit double, as every named value of the engine is stored.
-double store(Ext x);
+double toStoredDouble(Checked x);
 
 }  // namespace plimsa

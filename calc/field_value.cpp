@@ -13,7 +13,7 @@ std::optional<double> fieldValue(Field field, std::string_view text,
         if (!value) {
             return std::nullopt;
         }
-        return store(*value);
+        return toStoredDouble(*value);
     } catch (const Exception&) {
         return std::nullopt;
     }

@@ -27,17 +27,17 @@ Extended InterestRate(std::int32_t count, Extended payment, Extended presentValu
     }
 
     // The first flow c0, the last flow cK and the level payment m in between.
-    Ext c0;
-    Ext cK;
-    Ext m = payment;
+    Checked c0;
+    Checked cK;
+    Checked m = payment;
     if (timing == PaymentTiming::EndOfPeriod) {
         c0 = presentValue;
-        cK = Ext(futureValue) + payment;
+        cK = Checked(futureValue) + payment;
     } else {
-        c0 = Ext(presentValue) + payment;
+        c0 = Checked(presentValue) + payment;
         cK = futureValue;
     }
-    const bool swapped = c0 * Ext(payment) > 0;
+    const bool swapped = c0 * Checked(payment) > 0;
     if (swapped) {
         std::swap(c0, cK);
     }
@@ -51,23 +51,23 @@ Extended InterestRate(std::int32_t count, Extended payment, Extended presentValu
     }
 
     // Newton's method on t = ln x, where x = 1 / (1 + rate) unless the flows were swapped.
-    const Ext k = count;
-    const Ext kLessOne = count - 1;
-    Ext t = 0;
+    const Checked k = count;
+    const Checked kLessOne = count - 1;
+    Checked t = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        const Ext u = exp(k * t);
+        const Checked u = exp(k * t);
         if (u + 1 == u) {
-            Ext y = -m / c0;
+            Checked y = -m / c0;
             if (swapped) {
-                const Ext l = lnXPlus1(y);
+                const Checked l = lnXPlus1(y);
                 y = exp(-l) - 1;
             }
             return y.value();
         }
-        const Ext v = exp(t);
-        const Ext w = v - 1;
-        Ext s;  // the sum of x^j for j = 1 .. count - 1
-        Ext d;  // its derivative in t
+        const Checked v = exp(t);
+        const Checked w = v - 1;
+        Checked s;  // the sum of x^j for j = 1 .. count - 1
+        Checked d;  // its derivative in t
         if (w == 0) {
             s = k;
             d = ((s - 1) * s) / 2;
@@ -75,8 +75,8 @@ Extended InterestRate(std::int32_t count, Extended payment, Extended presentValu
             s = ((exp(kLessOne * t) - 1) * v) / w;
             d = ((k * u - v) - s * v) / w;
         }
-        const Ext z = (m * s) + (cK * u);
-        const Ext h = ln(z / (-c0)) / (((m * d) + ((k * cK) * u)) / z);
+        const Checked z = (m * s) + (cK * u);
+        const Checked h = ln(z / (-c0)) / (((m * d) + ((k * cK) * u)) / z);
         t = t - h;
         if (stepissmall(h.value(), t.value())) {
             if (!swapped) {

@@ -16,7 +16,7 @@ constexpr double kAmountLimit = 1e12;
 // Rounds half away from zero to a whole number of cents. The conversion rounds to nearest,
 // halves to even (the FPU's mode; a truncating cast would switch modes, slowly, on every row),
 // and a half left below is moved up.
-Cents roundToCents(Ext value) {
+Cents roundToCents(Checked value) {
     const Extended v = value.value();
     if (!(v >= 0 && v < 0x1p62L)) {
         return static_cast<Cents>(std::round(v));
@@ -26,7 +26,7 @@ Cents roundToCents(Ext value) {
 }
 
 Cents toCents(double units) {
-    return roundToCents(Ext(units) * 100);
+    return roundToCents(Checked(units) * 100);
 }
 
 // The number of the last payment when the years are given: years x periods per year, the next
@@ -36,7 +36,7 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
     if (!(years <= kMaxSchedulePayments)) {
         return std::nullopt;  // too many payments in any case, and n x years could overflow
     }
-    const double count = store(Ext(periodsPerYear) * years);
+    const double count = toStoredDouble(Checked(periodsPerYear) * years);
     if (!(count <= kMaxSchedulePayments + 1.0)) {
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ class Builder {
     // so it rounds to the same cent unless it is next to a half; only there is the quotient
     // itself formed. This keeps the division off the chain from one balance to the next.
     Cents interestOn(Cents balance) const {
-        const Ext exact(static_cast<Extended>(balance));
+        const Checked exact(static_cast<Extended>(balance));
         const Extended product = (exact * perPeriod_).value();
         const auto nearest = static_cast<Cents>(std::llrint(product));
         const Extended offHalf = 0.5L - std::fabs(product - static_cast<Extended>(nearest));
@@ -160,9 +160,9 @@ class Builder {
 
     const Loan& loan_;
     const int periodsPerYear_;
-    const Ext rate_;
-    const Ext divisor_;
-    const Ext perPeriod_;
+    const Checked rate_;
+    const Checked divisor_;
+    const Checked perPeriod_;
 };
 
 ScheduleOutcome withMessage(const char* message) {

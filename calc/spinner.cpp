@@ -40,11 +40,11 @@ std::optional<std::string> spunText(Field field, SpinDirection direction, std::s
         return std::nullopt;
     }
     const SpinnerRule rule = ruleFor(field);
-    double value = store(*reading);
+    double value = toStoredDouble(*reading);
     if (direction == SpinDirection::Down && rule.mayGoDown(value)) {
-        value = store(Ext(value) - rule.step);
+        value = toStoredDouble(Checked(value) - rule.step);
     } else if (direction == SpinDirection::Up && rule.mayGoUp(value)) {
-        value = store(Ext(value) + rule.step);
+        value = toStoredDouble(Checked(value) + rule.step);
     }
     return displayText(field, value, settings);
 }
