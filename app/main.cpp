@@ -8,7 +8,9 @@
 #include "about/about.h"
 #include "app/command_line.h"
 #include "app/mainform.h"
+#ifdef PLIMSA_FIRST_PAINT_PROBE
 #include "platform/first_paint_probe.h"
+#endif
 #include "platform/qt_translations.h"
 #include "platform/regional_formats.h"
 
@@ -63,7 +65,9 @@ int main(int argc, char** argv) {
     plimsa::TForm1 form(settings);
     // Created hidden right after the main window; the "?" button shows it.
     plimsa::TAboutForm aboutForm;
-    plimsa::installFirstPaintProbe(&form);
+#ifdef PLIMSA_FIRST_PAINT_PROBE
+    plimsa::installFirstPaintProbe(&form);  // the start-up benchmark's, in benchmark builds only
+#endif
     form.show();
     return application.exec();
     // The window is destroyed here, after the loop, and writes the settings as it goes.
