@@ -7,6 +7,7 @@
 #include "about/urllbl_accessible.h"
 #include "platform/handler_guard.h"
 #include "platform/readable_colour.h"
+#include "platform/scaling.h"
 #include "platform/shell_open.h"
 
 namespace plimsa {
@@ -159,8 +160,7 @@ QString TURLLabel::target() const {
 }
 
 void TURLLabel::fitToText() {
-    const QVariant autoSize = property("autoSize");
-    if ((autoSize.isValid() && !autoSize.toBool()) || wordWrap()) {
+    if (!sizesItself(this) || wordWrap()) {
         return;
     }
     resize(sizeHint());

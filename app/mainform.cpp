@@ -137,8 +137,7 @@ void TForm1::connectHandlers() {
     change(ui.payed, &TForm1::payedChange);
     change(ui.yred, &TForm1::yredChange);
 
-    for (QRadioButton* button :
-         {ui.weeklyrb, ui.fortrb, ui.monthlyrb, ui.loanrb, ui.intrb, ui.payrb, ui.yrrb}) {
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
         connect(button, &QRadioButton::toggled, this, [this] { updateRadioTabStops(); });
     }
 }
@@ -439,8 +438,7 @@ void TForm1::clearbuttonClick() {
 // made Tab passes over that group until one is chosen by mouse or access key. The others still
 // take the focus by mouse, access key or arrow key.
 void TForm1::updateRadioTabStops() {
-    for (QRadioButton* button :
-         {ui.weeklyrb, ui.fortrb, ui.monthlyrb, ui.loanrb, ui.intrb, ui.payrb, ui.yrrb}) {
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

@@ -34,11 +34,6 @@ std::vector<QWidget*> controlsOf(QWidget* window) {
     return controls;
 }
 
-bool sizesItself(const QWidget* widget) {
-    const QVariant autoSize = widget->property("autoSize");
-    return !autoSize.isValid() || autoSize.toBool();
-}
-
 // Both edges move, so that neighbours that touched before still touch.
 QRect scaledRect(const QRect& rect, int m, int d) {
     const int left = MulDiv(rect.x(), m, d);
@@ -109,6 +104,11 @@ void fitLabels(const std::vector<QWidget*>& controls) {
 }
 
 }  // namespace
+
+bool sizesItself(const QWidget* widget) {
+    const QVariant autoSize = widget->property("autoSize");
+    return !autoSize.isValid() || autoSize.toBool();
+}
 
 int MulDiv(int a, int b, int c) {
     if (c == 0) {

@@ -21,4 +21,8 @@ void scaleBy(QWidget* window, int m, int d);
 // "autoSize" is false keeps its size.
 void autoSizeLabels(QWidget* window);
 
+// Whether a control sizes itself to its text or font: unless its dynamic property "autoSize" is
+// false.
+bool sizesItself(const QWidget* widget);
+
 }  // namespace plimsa
