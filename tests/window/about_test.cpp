@@ -13,17 +13,17 @@
 
 #include "platform/scaling.h"
 #include "platform/screen.h"
+#include "tests/support/designed_colours.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {
 
+using test_support::kGreen;
+using test_support::kLinkColour;
+using test_support::kRed;
 using test_support::OpenedLinks;
-
-const QColor kLinkColour(56, 121, 190);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 // The About window, hidden as at start-up, beside a stand-in for the calculator window whose
 // "?" button shows it. The screen is 1920 x 1080 unless a test says otherwise.

@@ -9,17 +9,17 @@
 #include <stdexcept>
 
 #include "platform/scaling.h"
+#include "tests/support/designed_colours.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
 namespace {
 
+using test_support::kGreen;
+using test_support::kLinkColour;
+using test_support::kRed;
 using test_support::OpenedLinks;
-
-const QColor kLinkColour(56, 121, 190);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 // A link label on a shown window whose font is quite unlike the label's own.
 class URLLabelTest : public test_support::WindowTest {
