@@ -21,7 +21,14 @@ class Run {
     Run(Entries& entries, const FormatSettings& settings)
         : entries_(entries), settings_(settings), n_(periodsPerYear(entries.period())) {}
 
-    void dispatch() {
+    // True when the totals were written: the command succeeded.
+    bool dispatch() {
+        solve();
+        return completed_;
+    }
+
+  private:
+    void solve() {
         switch (entries_.solveFor()) {
             case SolveFor::Amount:
                 return loanAmount();
@@ -36,7 +43,6 @@ class Run {
         numberOfYears();
     }
 
-  private:
     void loanAmount() {
         rate_ = readStripped(Field::Rate);
         payment_ = readStripped(Field::Payment);
@@ -114,6 +120,7 @@ class Run {
         write(Field::TotalPaid, currencyFormat((Ext(count) * payment_).value(), settings_));
         write(Field::InterestPaid,
               currencyFormat(((Ext(count) * payment_) - amount_).value(), settings_));
+        completed_ = true;
     }
 
     // The count of periods for the solver: rounded half to even, as a 32-bit integer. A count
@@ -156,6 +163,7 @@ class Run {
     double rate_ = 0.0;
     double payment_ = 0.0;
     double years_ = 0.0;
+    bool completed_ = false;
 };
 
 // The re-display: a field that is not empty is read stripped and written back in its format.
@@ -178,10 +186,10 @@ void formatentries(Entries& entries, const FormatSettings& settings) {
     }
 }
 
-void calculate(Entries& entries, const FormatSettings& settings) {
+bool calculate(Entries& entries, const FormatSettings& settings) {
     Run run(entries, settings);  // takes the periods per year first
     formatentries(entries, settings);
-    run.dispatch();
+    return run.dispatch();
 }
 
 }  // namespace plimsa
