@@ -1,0 +1,57 @@
+#pragma once
+
+// The rows of a payment schedule for a table view: every payment, or one line per year, each
+// amount in the user's currency format. The same texts go to the clipboard and to paper.
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+#include "calc/format_settings.h"
+#include "calc/schedule.h"
+
+namespace plimsa {
+
+class ScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    explicit ScheduleModel(const FormatSettings& settings, QObject* parent = nullptr);
+
+    // Nothing shows no rows.
+    void setSchedule(std::optional<Schedule> schedule);
+    const std::optional<Schedule>& schedule() const { return schedule_; }
+
+    void setView(ScheduleView view);
+    ScheduleView view() const { return view_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The column headers, then every row, as the table shows them.
+    QStringList headers() const;
+    QStringList rowTexts(int row) const;
+    // The whole table as tab-separated lines, the headers first.
+    QString tabSeparatedText() const;
+
+  private:
+    enum class Column { Number, Payments, Date, Paid, Interest, Principal, Balance };
+
+    void resetColumns();
+    QString cellText(int row, Column column) const;
+    QString headerText(Column column) const;
+    QString money(Cents cents) const;
+
+    FormatSettings settings_;
+    std::optional<Schedule> schedule_;
+    ScheduleView view_ = ScheduleView::Payments;
+    std::vector<Column> columns_;
+};
+
+// A payment date in the user's short date format, with the year in full.
+QString dateText(const CivilDate& date);
+
+}  // namespace plimsa
