@@ -149,9 +149,8 @@ void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
                                               : point.principalPaid;
             line.append(at(frame, point.years, value));
         }
-        QPen pen(seriesColour(series), 2);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        // Two device-independent pixels: as thick, to the eye, at every scale.
+        painter.setPen(QPen(seriesColour(series), 2));
         painter.drawPolyline(line);
     }
     drawLegend(painter, frame);
@@ -197,9 +196,7 @@ void ScheduleChart::drawLegend(QPainter& painter, const Axes& frame) const {
     double x = frame.plot.left();
     const double y = line * 0.75;
     for (int series = 0; series < kSeriesCount; ++series) {
-        QPen pen(seriesColour(series), 2);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        painter.setPen(QPen(seriesColour(series), 2));
         painter.drawLine(QPointF(x, y), QPointF(x + line * 1.5, y));
         x += line * 2;
         painter.setPen(palette().color(QPalette::Text));

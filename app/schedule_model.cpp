@@ -173,13 +173,16 @@ QString ScheduleModel::tabSeparatedText() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString dateText(const CivilDate& date) {
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
+QString shortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy"))) {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     }
-    return locale.toString(QDate(date.year, date.month, date.day), format);
+    return format;
+}
+
+QString dateText(const CivilDate& date) {
+    return QLocale().toString(QDate(date.year, date.month, date.day), shortDateFormat());
 }
 
 }  // namespace plimsa

@@ -51,7 +51,9 @@ class ScheduleModel : public QAbstractTableModel {
     std::vector<Column> columns_;
 };
 
-// A payment date in the user's short date format, with the year in full.
+// The user's short date format, with the year in full.
+QString shortDateFormat();
+// A payment date in that format.
 QString dateText(const CivilDate& date);
 
 }  // namespace plimsa

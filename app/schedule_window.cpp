@@ -51,8 +51,9 @@ ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
     setObjectName(QStringLiteral("schedulewindow"));
     build();
     connectControls();
+    // Room for the table's six columns beside the chart, in the desktop's font.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 150, metrics.height() * 32);
+    resize(metrics.averageCharWidth() * 170, metrics.height() * 40);
 }
 
 void ScheduleWindow::build() {
@@ -76,6 +77,7 @@ void ScheduleWindow::build() {
     firstDate_ = new QDateEdit(QDate::currentDate(), this);
     firstDate_->setObjectName(QStringLiteral("firstdateed"));
     firstDate_->setCalendarPopup(true);
+    firstDate_->setDisplayFormat(shortDateFormat());
     firstDate_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     firstDate_->setEnabled(false);
     firstDate_->setAccessibleName(tr("First payment date"));
@@ -96,6 +98,7 @@ void ScheduleWindow::build() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     chart_ = new ScheduleChart(settings_, this);
     chart_->setObjectName(QStringLiteral("schedulechart"));
