@@ -180,6 +180,21 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
+// Solved for the years, $200,000 at 0.01 % paid back at $1.00 a week takes some 250,000
+// payments: the Calculate succeeds, the schedule says why it has no rows.
+TEST_F(ScheduleWindowTest, ALoanThatMakesNoScheduleSaysWhyAndOpensNothing) {
+    QTest::mouseClick(ui().weeklyrb, Qt::LeftButton, {}, QPoint(8, ui().weeklyrb->height() / 2));
+    QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
+    replace(ui().amted, "200000");
+    replace(ui().rateed, "0.01");
+    replace(ui().payed, "1");
+    QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    ASSERT_NE(ui().totpaided->text(), "");
+    pressCtrlT();
+    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments}));
+    EXPECT_TRUE(window() == nullptr || !window()->isVisible());
+}
+
 TEST_F(ScheduleWindowTest, ALaterSuccessfulCalculateRefreshesTheOpenWindowAFailedOneDoesNot) {
     calculatePayment();
     pressCtrlT();
