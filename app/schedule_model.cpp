@@ -114,35 +114,35 @@ QString ScheduleModel::cellText(int row, Column column) const {
                            ? QStringLiteral("%1 \u2013 %2")
                                  .arg(dateText(*year.firstDate), dateText(*year.lastDate))
                            : QString();
-            case Column::Paid:
-                return money(year.paid);
-            case Column::Interest:
-                return money(year.interest);
-            case Column::Principal:
-                return money(year.principal);
-            case Column::Balance:
-                break;
+            default:
+                return amountText(column, {year.paid, year.interest, year.principal, year.balance});
         }
-        return money(year.balance);
     }
     const ScheduleRow& payment = schedule_->rows[at];
     switch (column) {
         case Column::Number:
             return QString::number(payment.number);
-        case Column::Payments:
-            return QString();
         case Column::Date:
             return payment.date ? dateText(*payment.date) : QString();
-        case Column::Paid:
-            return money(payment.payment);
-        case Column::Interest:
-            return money(payment.interest);
-        case Column::Principal:
-            return money(payment.principal);
-        case Column::Balance:
-            break;
+        default:
+            return amountText(
+                column, {payment.payment, payment.interest, payment.principal, payment.balance});
     }
-    return money(payment.balance);
+}
+
+QString ScheduleModel::amountText(Column column, const Amounts& amounts) const {
+    switch (column) {
+        case Column::Paid:
+            return money(amounts.paid);
+        case Column::Interest:
+            return money(amounts.interest);
+        case Column::Principal:
+            return money(amounts.principal);
+        case Column::Balance:
+            return money(amounts.balance);
+        default:
+            return QString();
+    }
 }
 
 QString ScheduleModel::money(Cents cents) const {

@@ -40,8 +40,17 @@ class ScheduleModel : public QAbstractTableModel {
   private:
     enum class Column { Number, Payments, Date, Paid, Interest, Principal, Balance };
 
+    // The four amounts of a payment or of a year.
+    struct Amounts {
+        Cents paid = 0;
+        Cents interest = 0;
+        Cents principal = 0;
+        Cents balance = 0;
+    };
+
     void resetColumns();
     QString cellText(int row, Column column) const;
+    QString amountText(Column column, const Amounts& amounts) const;
     QString headerText(Column column) const;
     QString money(Cents cents) const;
 
