@@ -94,9 +94,10 @@ ScheduleChart::Axes ScheduleChart::axes() const {
 
     const QFontMetrics metrics = fontMetrics();
     const int labelWidth = metrics.horizontalAdvance(wholeMoney(result.moneyMax));
-    const int line = metrics.height();
-    result.plot = QRectF(labelWidth + line, line * 2.5, width() - labelWidth - line * 2.0,
-                         height() - line * 5.0);
+    const double line = metrics.height();
+    const double left = labelWidth + line;
+    const double top = legendPlaces(left).back().bottom() + line;
+    result.plot = QRectF(left, top, width() - left - line, height() - top - line * 2.5);
     return result;
 }
 
@@ -190,20 +191,37 @@ void ScheduleChart::drawAxes(QPainter& painter, const Axes& frame) const {
     painter.drawText(title, Qt::AlignCenter, tr("Years"));
 }
 
-void ScheduleChart::drawLegend(QPainter& painter, const Axes& frame) const {
+// The legend's entries, a line of colour and a name each, placed left to right from the plot's
+// left edge and wrapped onto further rows where the widget is narrow.
+std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
     const QFontMetrics metrics = fontMetrics();
     const double line = metrics.height();
-    double x = frame.plot.left();
-    const double y = line * 0.75;
+    std::vector<QRectF> places;
+    double x = left;
+    double y = line * 0.25;
     for (int series = 0; series < kSeriesCount; ++series) {
+        const double entryWidth = line * 2 + metrics.horizontalAdvance(seriesName(series)) + 2;
+        if (x > left && x + entryWidth > width()) {
+            x = left;
+            y += line * 1.25;
+        }
+        places.emplace_back(x, y, entryWidth, line);
+        x += entryWidth + line * 1.5;
+    }
+    return places;
+}
+
+void ScheduleChart::drawLegend(QPainter& painter, const Axes& frame) const {
+    const std::vector<QRectF> places = legendPlaces(frame.plot.left());
+    const double line = fontMetrics().height();
+    for (int series = 0; series < kSeriesCount; ++series) {
+        const QRectF& place = places[static_cast<std::size_t>(series)];
         painter.setPen(QPen(seriesColour(series), 2));
-        painter.drawLine(QPointF(x, y), QPointF(x + line * 1.5, y));
-        x += line * 2;
+        const double middle = place.center().y();
+        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + line * 1.5, middle));
         painter.setPen(palette().color(QPalette::Text));
-        const QString name = seriesName(series);
-        painter.drawText(QRectF(x, y - line / 2, metrics.horizontalAdvance(name) + 2, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += metrics.horizontalAdvance(name) + line * 1.5;
+        painter.drawText(place.adjusted(line * 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         seriesName(series));
     }
 }
 

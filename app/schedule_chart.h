@@ -55,6 +55,7 @@ class ScheduleChart : public QWidget {
     QColor seriesColour(int series) const;
     QString wholeMoney(double units) const;
     void drawAxes(QPainter& painter, const Axes& axes) const;
+    std::vector<QRectF> legendPlaces(double left) const;
     void drawLegend(QPainter& painter, const Axes& axes) const;
 
     FormatSettings settings_;

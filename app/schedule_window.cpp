@@ -14,10 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/schedule_chart.h"
 #include "app/schedule_model.h"
@@ -94,7 +96,6 @@ void ScheduleWindow::build() {
     table_->setAccessibleName(tr("Payment schedule table"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
@@ -107,8 +108,9 @@ void ScheduleWindow::build() {
     splitter->addWidget(table_);
     splitter->addWidget(chart_);
     splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The table as wide as its columns, the chart takes the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
 
     const auto button = [this](const QString& text, const char* name) {
         auto* created = new QPushButton(text, this);
@@ -172,6 +174,33 @@ void ScheduleWindow::setLoan(const Loan& loan) {
 void ScheduleWindow::setView(ScheduleView view) {
     (view == ScheduleView::Yearly ? yearly_ : everyPayment_)->setChecked(true);
     model_->setView(view);
+    fitColumns();
+}
+
+// Each column as wide as its widest text, read from the header and a few rows rather than all
+// of them (up to 100,000): the amounts are widest at the ends of the schedule (the balance and
+// the interest first, the principal last), the dates alike everywhere. The table keeps room for
+// all its columns beside the chart.
+void ScheduleWindow::fitColumns() {
+    const QFontMetrics cells = table_->fontMetrics();
+    const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
+    const int padding = cells.averageCharWidth() * 3;
+    const int rows = model_->rowCount();
+    int total = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        int widest = header.horizontalAdvance(
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (const int row : {0, 1, rows / 2, rows - 2, rows - 1}) {
+            if (row >= 0 && row < rows) {
+                const QString text = model_->data(model_->index(row, column)).toString();
+                widest = std::max(widest, cells.horizontalAdvance(text));
+            }
+        }
+        table_->setColumnWidth(column, widest + padding);
+        total += widest + padding;
+    }
+    table_->setMinimumWidth(total + table_->verticalScrollBar()->sizeHint().width() +
+                            2 * table_->frameWidth());
 }
 
 void ScheduleWindow::setFirstPaymentDate(std::optional<CivilDate> date) {
@@ -200,6 +229,7 @@ void ScheduleWindow::refresh() {
     dated.firstPaymentDate = chosenDate();
     outcome_ = buildSchedule(dated);
     model_->setSchedule(outcome_.schedule);
+    fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {

@@ -53,6 +53,7 @@ class ScheduleWindow : public QWidget {
     void build();
     void connectControls();
     void refresh();
+    void fitColumns();
     void saveCsvAs();
     void printWithDialog();
     std::optional<CivilDate> chosenDate() const;

@@ -1,13 +1,15 @@
 // Saves a picture of the payment schedule window of the example loan, for checking by eye and
-// for the README: schedule_screenshot OUT.png [dark]. "dark" gives the application a dark
-// palette, as a dark desktop theme would. Run it on a real X server (Xvfb), with
-// QT_SCALE_FACTOR=2 for a 2x picture.
+// for the README: schedule_screenshot OUT.png [dark] [yearly] [dated] [OUT.pdf]. "dark" gives
+// the application a dark palette, as a dark desktop theme would; "yearly" shows the yearly
+// summary, "dated" a first payment date of 31 January 2027; a .pdf name also prints the
+// window's table into that file. Run it on a real X server (Xvfb), with QT_SCALE_FACTOR=2 for a
+// 2x picture.
 
 #include <QApplication>
 #include <QPalette>
+#include <QPrinter>
 #include <QStyleFactory>
 #include <QTest>
-#include <cstring>
 
 #include "app/mainform.h"
 #include "app/schedule_opener.h"
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
-    if (argc > 2 && std::strcmp(argv[2], "dark") == 0) {
+    const QStringList options = QApplication::arguments().mid(2);
+    if (options.contains(QStringLiteral("dark"))) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(darkPalette());
     }
@@ -61,6 +64,20 @@ int main(int argc, char** argv) {
     plimsa::ScheduleWindow* window = form.findChild<plimsa::ScheduleOpener*>()->window();
     if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
         return 1;
+    }
+    if (options.contains(QStringLiteral("yearly"))) {
+        window->setView(plimsa::ScheduleView::Yearly);
+    }
+    if (options.contains(QStringLiteral("dated"))) {
+        window->setFirstPaymentDate(plimsa::CivilDate{2027, 1, 31});
+    }
+    for (const QString& option : options) {
+        if (option.endsWith(QStringLiteral(".pdf"))) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(option);
+            window->print(printer);
+        }
     }
     QTest::qWait(300);
     return window->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

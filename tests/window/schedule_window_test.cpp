@@ -359,5 +359,21 @@ TEST_F(ScheduleWindowTest, TheChartTellsTheValuesUnderTheMouse) {
     EXPECT_EQ(chart->valuesAt(QPoint(1, 1)), "");
 }
 
+// The chart's ticks fall on 1, 2 or 5 times a power of ten, at most about `parts` of them.
+TEST(ScheduleChartTicks, StepsOfOneTwoOrFiveTimesAPowerOfTen) {
+    struct Row {
+        double span;
+        int parts;
+        double step;
+    };
+    const Row rows[] = {{250000, 5, 50000}, {100000, 5, 20000}, {30, 8, 5}, {25, 8, 5},
+                        {1, 8, 0.2},        {0.45, 5, 0.1},     {7, 8, 1},  {120, 8, 20},
+                        {0, 5, 1},          {-3, 5, 1},         {10, 0, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.span << " in " << row.parts);
+        EXPECT_DOUBLE_EQ(niceStep(row.span, row.parts), row.step);
+    }
+}
+
 }  // namespace
 }  // namespace plimsa
