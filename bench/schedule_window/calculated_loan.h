@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculator window as a user leaves it before opening the payment schedule: $250,000 at
-// 5.5 % over 25 years, monthly, the payment calculated; shown and active.
+// 5.5 % over 25 years, monthly (or over 30 years weekly: 1,560 payments), the payment
+// calculated; shown and active.
 
 #include <QApplication>
 #include <QTest>
@@ -11,7 +12,7 @@
 namespace plimsa::bench {
 
 // False when the window did not come up on the screen.
-inline bool calculateExampleLoan(TForm1& form) {
+inline bool calculateExampleLoan(TForm1& form, bool weekly = false) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return false;
@@ -20,9 +21,10 @@ inline bool calculateExampleLoan(TForm1& form) {
     QApplication::setActiveWindow(&form);
     const Ui::TForm1& ui = form.controls();
     ui.payrb->setChecked(true);
+    (weekly ? ui.weeklyrb : ui.monthlyrb)->setChecked(true);
     ui.amted->setText(QStringLiteral("250000"));
     ui.rateed->setText(QStringLiteral("5.5"));
-    ui.yred->setText(QStringLiteral("25"));
+    ui.yred->setText(weekly ? QStringLiteral("30") : QStringLiteral("25"));
     ui.calcbutton->click();
     return true;
 }

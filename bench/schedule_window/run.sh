@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+T to the payment schedule window's first paint (table and chart), one fresh process per
-# run, under one Xvfb server. Prints the median.
+# run, under one Xvfb server, for a monthly loan of 300 payments and a weekly one of 1,560.
+# Prints the medians.
 # Usage: bench/schedule_window/run.sh [RUNS] [BUILD_DIR]
 set -euo pipefail
 runs=${1:-30}
@@ -10,9 +11,13 @@ if [ "${PLIMSA_BENCH_INNER:-}" != 1 ]; then
   PLIMSA_BENCH_INNER=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
     bash "$0" "$runs" "$build" | python3 -c '
 import sys, statistics
-ms = [float(line.split()[2]) for line in sys.stdin if line.startswith("schedule window:")]
-print("schedule window after Ctrl+T: median %.1f ms  min %.1f  max %.1f  (%d runs)"
-      % (statistics.median(ms), min(ms), max(ms), len(ms)))
+data = {}
+for line in sys.stdin:
+    name, value, _ = line.split()
+    data.setdefault(name, []).append(float(value))
+for name, ms in data.items():
+    print("schedule window after Ctrl+T, %-7s median %.1f ms  min %.1f  max %.1f  (%d runs)"
+          % (name, statistics.median(ms), min(ms), max(ms), len(ms)))
 '
   exit
 fi
@@ -21,6 +26,8 @@ fi
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 for _ in $(seq "$runs"); do
-  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" \
-    "$build/bench/schedule_window/plimsa_schedule_window_bench"
+  for loan in monthly weekly; do
+    echo "$loan $(XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" \
+      "$build/bench/schedule_window/plimsa_schedule_window_bench" "$loan" | sed -n 's/^schedule window: //p')"
+  done
 done

@@ -1,12 +1,15 @@
 // Time from Ctrl+T in the calculator window to the payment schedule window's first paint with
 // both its table and its chart drawn, in a fresh process (the window is built on first use).
 // Prints "schedule window: N ms"; bench/schedule_window/run.sh runs it many times under Xvfb.
+// Usage: plimsa_schedule_window_bench [weekly]: the example loan monthly over 25 years (300
+// rows), or weekly over 30 years (1,560 rows).
 
 #include <QApplication>
 #include <QTableView>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "app/mainform.h"
 #include "bench/schedule_window/calculated_loan.h"
@@ -52,7 +55,8 @@ class PaintProbe : public QObject {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     plimsa::TForm1 form(plimsa::userFormatSettings());
-    if (!plimsa::bench::calculateExampleLoan(form)) {
+    const bool weekly = argc > 1 && std::strcmp(argv[1], "weekly") == 0;
+    if (!plimsa::bench::calculateExampleLoan(form, weekly)) {
         std::fputs("schedule window: the calculator did not come up\n", stderr);
         return 1;
     }
