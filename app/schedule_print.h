@@ -1,9 +1,12 @@
 #pragma once
 
-// The schedule on paper (or in a PDF file): a title, the loan's summary and the table as the
-// window shows it, over as many pages as it needs, the header repeated on each.
+// The schedule on paper (or in a PDF file): a title, the loan's summary, the chart in black on
+// white whatever the desktop's palette, and the table as the window shows it, over as many
+// pages as it needs, the header repeated on each.
 
 #include <QString>
+
+#include "calc/format_settings.h"
 
 class QPrinter;
 
@@ -11,6 +14,8 @@ namespace plimsa {
 
 class ScheduleModel;
 
-void printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model);
+// The model's schedule must be set.
+void printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model,
+                   const FormatSettings& settings);
 
 }  // namespace plimsa

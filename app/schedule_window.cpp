@@ -285,7 +285,10 @@ void ScheduleWindow::saveCsvAs() {
 }
 
 void ScheduleWindow::print(QPrinter& printer) const {
-    printSchedule(printer, summary(), *model_);
+    if (!outcome_.schedule) {
+        return;
+    }
+    printSchedule(printer, summary(), *model_, settings_);
 }
 
 void ScheduleWindow::printWithDialog() {
