@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
 #include "app/mainform.h"
@@ -357,6 +359,13 @@ TEST_F(ScheduleWindowTest, TheChartTellsTheValuesUnderTheMouse) {
     EXPECT_TRUE(middle.startsWith("After payment ")) << middle.toStdString();
     EXPECT_TRUE(middle.contains("Balance: $")) << middle.toStdString();
     EXPECT_EQ(chart->valuesAt(QPoint(1, 1)), "");
+
+    // The mouse resting there shows the same text as the tooltip.
+    const QPoint rest(chart->width() / 2, chart->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, rest, chart->mapToGlobal(rest));
+    QApplication::sendEvent(chart, &hover);
+    EXPECT_EQ(QToolTip::text(), middle);
+    QToolTip::hideText();
 }
 
 // The chart's ticks fall on 1, 2 or 5 times a power of ten, at most about `parts` of them.
