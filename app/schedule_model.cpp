@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 #include "calc/display_formats.h"
 
@@ -179,6 +180,24 @@ QString shortDateFormat() {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     }
     return format;
+}
+
+QStringList ScheduleModel::widthCandidates(int column) const {
+    QStringList texts{headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()};
+    const int rows = rowCount();
+    const Column kind = columns_[static_cast<std::size_t>(column)];
+    if (kind == Column::Date || kind == Column::Payments) {
+        const int stride = std::max(1, rows / 2000);
+        for (int row = 0; row < rows; row += stride) {
+            texts.append(cellText(row, kind));
+        }
+    }
+    for (const int row : {0, 1, rows - 2, rows - 1}) {
+        if (row >= 0 && row < rows) {
+            texts.append(cellText(row, kind));
+        }
+    }
+    return texts;
 }
 
 QString dateText(const CivilDate& date) {

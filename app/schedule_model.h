@@ -36,6 +36,10 @@ class ScheduleModel : public QAbstractTableModel {
     QStringList rowTexts(int row) const;
     // The whole table as tab-separated lines, the headers first.
     QString tabSeparatedText() const;
+    // Texts of a column among which is its widest, without reading every row of a long
+    // schedule: the header and the amounts at both ends (balances and interest fall, principal
+    // grows), and for the dates and payment ranges up to 2,000 rows spread over the table.
+    QStringList widthCandidates(int column) const;
 
   private:
     enum class Column { Number, Payments, Date, Paid, Interest, Principal, Balance };

@@ -177,24 +177,18 @@ void ScheduleWindow::setView(ScheduleView view) {
     fitColumns();
 }
 
-// Each column as wide as its widest text, read from the header and a few rows rather than all
-// of them (up to 100,000): the amounts are widest at the ends of the schedule (the balance and
-// the interest first, the principal last), the dates alike everywhere. The table keeps room for
-// all its columns beside the chart.
+// Each column as wide as its widest text; the table keeps room for all its columns beside the
+// chart.
 void ScheduleWindow::fitColumns() {
     const QFontMetrics cells = table_->fontMetrics();
     const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
     const int padding = cells.averageCharWidth() * 3;
-    const int rows = model_->rowCount();
     int total = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
-        int widest = header.horizontalAdvance(
-            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (const int row : {0, 1, rows / 2, rows - 2, rows - 1}) {
-            if (row >= 0 && row < rows) {
-                const QString text = model_->data(model_->index(row, column)).toString();
-                widest = std::max(widest, cells.horizontalAdvance(text));
-            }
+        const QStringList texts = model_->widthCandidates(column);
+        int widest = header.horizontalAdvance(texts.front());
+        for (const QString& text : texts.mid(1)) {
+            widest = std::max(widest, cells.horizontalAdvance(text));
         }
         table_->setColumnWidth(column, widest + padding);
         total += widest + padding;
