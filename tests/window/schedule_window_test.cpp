@@ -320,11 +320,19 @@ TEST_F(ScheduleWindowTest, EscapeClosesItAndLeavesTheCalculatorAsItWas) {
     for (const QLineEdit* field : form->findChildren<QLineEdit*>()) {
         before.append(field->text());
     }
-    pressCtrlT();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
-    QTest::keyClick(window(), Qt::Key_Escape);
-    EXPECT_FALSE(window()->isVisible());
-    EXPECT_TRUE(form->isVisible());
+    // From the table, and from the date field, which takes keys of its own.
+    for (const char* focus : {"scheduletable", "firstdateed"}) {
+        SCOPED_TRACE(focus);
+        pressCtrlT();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+        control<QCheckBox>("datedcb")->setChecked(true);
+        QApplication::setActiveWindow(window());
+        QWidget* field = control<QWidget>(focus);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_TRUE(form->isVisible());
+    }
     QStringList after;
     for (const QLineEdit* field : form->findChildren<QLineEdit*>()) {
         after.append(field->text());
