@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@
 namespace plimsa {
 
 namespace {
+
+const QDate kNoDate(1, 1, 1);
 
 QString frequencyWord(Period period) {
     switch (period) {
@@ -76,11 +79,14 @@ void ScheduleWindow::build() {
 
     dated_ = new QCheckBox(tr("&First payment date:"), this);
     dated_->setObjectName(QStringLiteral("datedcb"));
-    firstDate_ = new QDateEdit(QDate::currentDate(), this);
+    firstDate_ = new QDateEdit(this);
     firstDate_->setObjectName(QStringLiteral("firstdateed"));
     firstDate_->setCalendarPopup(true);
     firstDate_->setDisplayFormat(shortDateFormat());
-    firstDate_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    // The range's first day stands for no date, and shows as such.
+    firstDate_->setDateRange(kNoDate, QDate(9999, 12, 31));
+    firstDate_->setSpecialValueText(tr("No date"));
+    firstDate_->setDate(kNoDate);
     firstDate_->setEnabled(false);
     firstDate_->setAccessibleName(tr("First payment date"));
 
@@ -150,7 +156,7 @@ void ScheduleWindow::connectControls() {
                 setView(yearly_->isChecked() ? ScheduleView::Yearly : ScheduleView::Payments);
             }));
     connect(dated_, &QCheckBox::toggled, this, guarded([this] {
-                firstDate_->setEnabled(dated_->isChecked());
+                showDateField();
                 refresh();
             }));
     connect(firstDate_, &QDateEdit::dateChanged, this, guarded([this] {
@@ -198,18 +204,33 @@ void ScheduleWindow::fitColumns() {
 }
 
 void ScheduleWindow::setFirstPaymentDate(std::optional<CivilDate> date) {
+    dated_->setChecked(date.has_value());
     if (date) {
         firstDate_->setDate(QDate(date->year, date->month, date->day));
     }
-    dated_->setChecked(date.has_value());
     refresh();
 }
 
+// Off, the date field is empty and keeps the date last chosen for when it is switched on again
+// (today at first).
+void ScheduleWindow::showDateField() {
+    const QSignalBlocker quiet(firstDate_);
+    if (dated_->isChecked()) {
+        firstDate_->setDate(lastChosenDate_.isValid() ? lastChosenDate_ : QDate::currentDate());
+    } else {
+        if (firstDate_->date() != kNoDate) {
+            lastChosenDate_ = firstDate_->date();
+        }
+        firstDate_->setDate(kNoDate);
+    }
+    firstDate_->setEnabled(dated_->isChecked());
+}
+
 std::optional<CivilDate> ScheduleWindow::chosenDate() const {
-    if (!dated_->isChecked()) {
+    const QDate date = firstDate_->date();
+    if (!dated_->isChecked() || date == kNoDate) {
         return std::nullopt;
     }
-    const QDate date = firstDate_->date();
     return CivilDate{date.year(), date.month(), date.day()};
 }
 

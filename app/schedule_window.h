@@ -5,6 +5,7 @@
 // payment date, and the table to the clipboard, to a CSV file or to a printer. An ordinary,
 // resizable top-level window laid out by Qt, in the desktop's scale and palette.
 
+#include <QDate>
 #include <QWidget>
 #include <optional>
 
@@ -56,11 +57,13 @@ class ScheduleWindow : public QWidget {
     void fitColumns();
     void saveCsvAs();
     void printWithDialog();
+    void showDateField();
     std::optional<CivilDate> chosenDate() const;
 
     FormatSettings settings_;
     std::optional<Loan> loan_;
     ScheduleOutcome outcome_;
+    QDate lastChosenDate_;
 
     ScheduleModel* model_ = nullptr;
     QLabel* summary_ = nullptr;

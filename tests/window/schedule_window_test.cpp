@@ -238,20 +238,28 @@ TEST_F(ScheduleWindowTest, TheYearlySwitchShowsOneLinePerYear) {
 TEST_F(ScheduleWindowTest, AFirstPaymentDateAddsTheDateColumnHeldToTheMonthsEnd) {
     calculatePayment();
     pressCtrlT();
-    EXPECT_FALSE(control<QCheckBox>("datedcb")->isChecked());
-    EXPECT_FALSE(control<QDateEdit>("firstdateed")->isEnabled());
+    auto* dated = control<QCheckBox>("datedcb");
+    auto* field = control<QDateEdit>("firstdateed");
+    EXPECT_FALSE(dated->isChecked());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->text(), "No date");
 
-    control<QDateEdit>("firstdateed")->setDate(QDate(2028, 1, 31));
-    QTest::mouseClick(control<QCheckBox>("datedcb"), Qt::LeftButton, {},
-                      QPoint(8, control<QCheckBox>("datedcb")->height() / 2));
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(field->date(), QDate::currentDate());
+    field->setDate(QDate(2028, 1, 31));
     ASSERT_EQ(model().headers().at(1), "Date");
     EXPECT_EQ(model().rowTexts(0).at(1), dateText({2028, 1, 31}));
     EXPECT_EQ(model().rowTexts(1).at(1), dateText({2028, 2, 29}));
     EXPECT_EQ(model().rowTexts(2).at(1), dateText({2028, 3, 31}));
     EXPECT_TRUE(dateText({2028, 2, 29}).contains("2028"));
 
-    window()->setFirstPaymentDate(std::nullopt);
+    // Switched off the field empties and the dates go; switched on again, the date comes back.
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_EQ(field->text(), "No date");
     EXPECT_EQ(model().headers().at(1), "Payment");
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_EQ(model().rowTexts(0).at(1), dateText({2028, 1, 31}));
 }
 
 TEST_F(ScheduleWindowTest, CopyPutsTheShownTableOnTheClipboardTabSeparated) {
