@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "about/about.h"
+#include "app/schedule_opener.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/integer_text.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
     autoSizeLabels(this);
     groupRadioButtonsByParent(this);
     connectHandlers();
+    schedule_ = new ScheduleOpener(this, *this, settings_, {ui.totpaided, ui.intpaided});
     for (QLineEdit* field : {ui.amted, ui.rateed, ui.payed, ui.yred}) {
         field->installEventFilter(this);
         // No limit but memory, as an edit control given no limit: a pasted or stored text is
@@ -340,7 +342,9 @@ void TForm1::exitbuttonClick() {
 }
 
 void TForm1::calcbuttonClick() {
-    calculate(*this, settings_);
+    if (calculate(*this, settings_)) {
+        schedule_->calculated();
+    }
 }
 
 void TForm1::aboutbuttonClick() {

@@ -22,6 +22,8 @@ class QLineEdit;
 
 namespace plimsa {
 
+class ScheduleOpener;
+
 class TForm1 : public QWidget, public Entries {
     Q_OBJECT
 
@@ -91,6 +93,8 @@ class TForm1 : public QWidget, public Entries {
     Ui::TForm1 ui;
     FormatSettings settings_;
     bool shownOnce_ = false;
+    // The payment schedule's ways in (Ctrl+T, context menus); a child of the window.
+    ScheduleOpener* schedule_ = nullptr;
 };
 
 // The one display scale of both windows: 1.0, 1.25 or 1.5, chosen at creation from the width of

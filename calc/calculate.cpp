@@ -23,7 +23,14 @@ class Run {
           settings_(settings),
           periodsPerYear_(periodsPerYear(entries.period())) {}
 
-    void dispatch() {
+    // True when the totals were written: the command succeeded.
+    bool dispatch() {
+        solve();
+        return completed_;
+    }
+
+  private:
+    void solve() {
         switch (entries_.solveFor()) {
             case SolveFor::Amount:
                 return loanAmount();
@@ -38,7 +45,6 @@ class Run {
         numberOfYears();
     }
 
-  private:
     void loanAmount() {
         rate_ = readStripped(Field::Rate);
         payment_ = readStripped(Field::Payment);
@@ -118,6 +124,7 @@ class Run {
         write(Field::TotalPaid, currencyFormat((Checked(count) * payment_).value(), settings_));
         write(Field::InterestPaid,
               currencyFormat(((Checked(count) * payment_) - amount_).value(), settings_));
+        completed_ = true;
     }
 
     // The count of periods for the solver: rounded half to even, as a 32-bit integer. A count
@@ -160,6 +167,7 @@ class Run {
     double rate_ = 0.0;
     double payment_ = 0.0;
     double years_ = 0.0;
+    bool completed_ = false;
 };
 
 // The re-display: a field that is not empty is read stripped and written back in its format.
@@ -182,10 +190,10 @@ void formatentries(Entries& entries, const FormatSettings& settings) {
     }
 }
 
-void calculate(Entries& entries, const FormatSettings& settings) {
+bool calculate(Entries& entries, const FormatSettings& settings) {
     Run run(entries, settings);  // takes the periods per year first
     formatentries(entries, settings);
-    run.dispatch();
+    return run.dispatch();
 }
 
 }  // namespace plimsa

@@ -14,8 +14,9 @@ namespace plimsa {
 // of any kind ends it silently.
 void formatentries(Entries& entries, const FormatSettings& settings);
 
-// The body of calcbuttonClick.
-void calculate(Entries& entries, const FormatSettings& settings);
+// The body of calcbuttonClick. True when it got as far as filling total paid and interest paid;
+// false when it ended in a message.
+bool calculate(Entries& entries, const FormatSettings& settings);
 
 namespace messages {
 inline constexpr const char* kAmount = "Loan amount must be greater than zero.";

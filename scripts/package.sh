@@ -79,7 +79,8 @@ done
 # The computed dependencies name the libraries the programs link against; only the window
 # needs Qt.
 depends=$(dpkg-deb --field "$window_deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+  qt6-qpa-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "plimsa's Depends lacks $library: $depends"
 done
 grep -q '\bxdg-utils\b' <<<"$(dpkg-deb --field "$window_deb" Recommends)" ||

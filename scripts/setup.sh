@@ -12,6 +12,7 @@ packages=(
   locales clang-format clang-tidy
   g++-mingw-w64-x86-64-posix wine64 wine
   file dpkg-dev desktop-file-utils appstream xdotool man-db lintian
+  poppler-utils
 )
 locales_needed=(en_US de_DE)
 

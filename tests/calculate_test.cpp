@@ -220,7 +220,7 @@ TEST(CalculateResults, EachBranchAndFrequencyToTheCent) {
         SCOPED_TRACE(row.name);
         MemoryEntries entries;
         prepare(entries, row.typed);
-        calculate(entries, kSettings);
+        EXPECT_TRUE(calculate(entries, kSettings)) << "a run that fills the totals succeeds";
         EXPECT_EQ(entries.messages(), std::vector<std::string>{});
         EXPECT_EQ(entries.text(row.unknown), row.result);
         EXPECT_EQ(entries.text(Field::TotalPaid), row.totalPaid);
@@ -298,7 +298,7 @@ TEST(CalculateChecks, FirstFailedCheckShowsItsMessageAndKeepsTheTotals) {
         MemoryEntries entries;
         prepare(entries,
                 {row.solveFor, Period::Monthly, row.amount, row.rate, row.payment, row.years});
-        calculate(entries, kSettings);
+        EXPECT_FALSE(calculate(entries, kSettings)) << "a run that ends in a message fails";
         EXPECT_EQ(entries.messages(), std::vector<std::string>{row.message});
         // The window puts the keyboard back into the field a check is about.
         const std::string message = row.message;
@@ -329,7 +329,7 @@ TEST(CalculateChecks, FailedYearsCalculationWritesNeitherYearsNorTotals) {
     MemoryEntries entries;
     // Already in display form, so the re-display changes nothing and empties nothing.
     prepare(entries, {SolveFor::Years, Period::Monthly, "$100,000.00", "12.00%", "$999.00", "7"});
-    calculate(entries, kSettings);
+    EXPECT_FALSE(calculate(entries, kSettings));
     EXPECT_EQ(entries.messages(), std::vector<std::string>{kCannotCalculate});
     EXPECT_EQ(entries.text(Field::Years), "7");
     EXPECT_EQ(entries.text(Field::TotalPaid), "$1.00");

@@ -1,0 +1,94 @@
+#include "app/schedule_opener.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+
+#include "app/schedule_window.h"
+#include "platform/handler_guard.h"
+#include "platform/message_box.h"
+
+namespace plimsa {
+
+namespace {
+
+// Whether the fields still show the loan that was calculated, by the terms a schedule uses.
+bool sameTerms(const Loan& shown, const Loan& calculated) {
+    return shown.amount == calculated.amount && shown.annualRate == calculated.annualRate &&
+           shown.payment == calculated.payment && shown.years == calculated.years &&
+           shown.period == calculated.period;
+}
+
+}  // namespace
+
+ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
+                               const FormatSettings& settings,
+                               std::initializer_list<QLineEdit*> resultFields)
+    : QObject(calculator), calculator_(calculator), entries_(entries), settings_(settings) {
+    setObjectName(QStringLiteral("scheduleopener"));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), calculator), &QShortcut::activated,
+            this, guarded([this] { open(); }));
+    for (QLineEdit* field : resultFields) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& position) {
+                    resultFieldMenu(field)->exec(field->mapToGlobal(position));
+                });
+    }
+    // Right clicks that no control takes (labels, the frame, the group box) reach the window.
+    calculator->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(calculator, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        backgroundMenu()->exec(calculator_->mapToGlobal(position));
+    });
+}
+
+ScheduleOpener::~ScheduleOpener() = default;
+
+std::unique_ptr<QMenu> ScheduleOpener::resultFieldMenu(QLineEdit* field) {
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    menu->addSeparator();
+    addScheduleEntry(*menu);
+    return menu;
+}
+
+std::unique_ptr<QMenu> ScheduleOpener::backgroundMenu() {
+    auto menu = std::make_unique<QMenu>(calculator_);
+    addScheduleEntry(*menu);
+    return menu;
+}
+
+void ScheduleOpener::addScheduleEntry(QMenu& menu) {
+    QAction* entry = menu.addAction(tr("Payment schedule..."));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    entry->setObjectName(QStringLiteral("scheduleaction"));
+    connect(entry, &QAction::triggered, this, guarded([this] { open(); }));
+}
+
+void ScheduleOpener::calculated() {
+    calculatedLoan_ = loanFromEntries(entries_, settings_);
+    if (calculatedLoan_ && window_ && window_->isVisible()) {
+        window_->setLoan(*calculatedLoan_);
+    }
+}
+
+void ScheduleOpener::open() {
+    const std::optional<Loan> shown = loanFromEntries(entries_, settings_);
+    if (!calculatedLoan_ || !shown || !sameTerms(*shown, *calculatedLoan_)) {
+        showMessage(QString::fromUtf8(messages::kNoLoan));
+        return;
+    }
+    if (!window_) {
+        window_ = std::make_unique<ScheduleWindow>(settings_);
+    }
+    window_->setLoan(*calculatedLoan_);
+    if (!window_->outcome().schedule) {
+        // The loan makes no schedule (too many payments, never repaid): say why, open nothing.
+        showMessage(QString::fromStdString(window_->outcome().message));
+        return;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace plimsa

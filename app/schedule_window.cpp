@@ -1,0 +1,318 @@
+#include "app/schedule_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/schedule_chart.h"
+#include "app/schedule_model.h"
+#include "app/schedule_print.h"
+#include "calc/display_formats.h"
+#include "calc/schedule_csv.h"
+#include "platform/handler_guard.h"
+#include "platform/message_box.h"
+
+namespace plimsa {
+
+namespace {
+
+const QDate kNoDate(1, 1, 1);
+
+QString frequencyWord(Period period) {
+    switch (period) {
+        case Period::Weekly:
+            return ScheduleWindow::tr("weekly");
+        case Period::Fortnightly:
+            return ScheduleWindow::tr("fortnightly");
+        case Period::Monthly:
+            break;
+    }
+    return ScheduleWindow::tr("monthly");
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings) {
+    setWindowTitle(tr("Payment schedule"));
+    setObjectName(QStringLiteral("schedulewindow"));
+    build();
+    connectControls();
+    // Room for the table's six columns beside the chart, in the desktop's font.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 170, metrics.height() * 40);
+}
+
+void ScheduleWindow::build() {
+    model_ = new ScheduleModel(settings_, this);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    everyPayment_ = new QRadioButton(tr("&Every payment"), this);
+    everyPayment_->setObjectName(QStringLiteral("everypaymentrb"));
+    everyPayment_->setChecked(true);
+    yearly_ = new QRadioButton(tr("&Yearly summary"), this);
+    yearly_->setObjectName(QStringLiteral("yearlyrb"));
+    auto* views = new QButtonGroup(this);
+    views->addButton(everyPayment_);
+    views->addButton(yearly_);
+
+    dated_ = new QCheckBox(tr("&First payment date:"), this);
+    dated_->setObjectName(QStringLiteral("datedcb"));
+    firstDate_ = new QDateEdit(this);
+    firstDate_->setObjectName(QStringLiteral("firstdateed"));
+    firstDate_->setCalendarPopup(true);
+    firstDate_->setDisplayFormat(shortDateFormat());
+    // The range's first day stands for no date, and shows as such.
+    firstDate_->setDateRange(kNoDate, QDate(9999, 12, 31));
+    firstDate_->setSpecialValueText(tr("No date"));
+    firstDate_->setDate(kNoDate);
+    firstDate_->setEnabled(false);
+    firstDate_->setAccessibleName(tr("First payment date"));
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(everyPayment_);
+    choices->addWidget(yearly_);
+    choices->addStretch();
+    choices->addWidget(dated_);
+    choices->addWidget(firstDate_);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("scheduletable"));
+    table_->setAccessibleName(tr("Payment schedule table"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    chart_ = new ScheduleChart(settings_, this);
+    chart_->setObjectName(QStringLiteral("schedulechart"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(table_);
+    splitter->addWidget(chart_);
+    splitter->setChildrenCollapsible(false);
+    // The table as wide as its columns, the chart takes the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    const auto button = [this](const QString& text, const char* name) {
+        auto* created = new QPushButton(text, this);
+        created->setObjectName(QLatin1String(name));
+        created->setAutoDefault(false);
+        return created;
+    };
+    copyButton_ = button(tr("&Copy"), "copybutton");
+    saveButton_ = button(tr("&Save as CSV..."), "savebutton");
+    printButton_ = button(tr("&Print..."), "printbutton");
+    closeButton_ = button(tr("Close"), "closebutton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(printButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addLayout(choices);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(everyPayment_, yearly_);
+    setTabOrder(yearly_, dated_);
+    setTabOrder(dated_, firstDate_);
+    setTabOrder(firstDate_, table_);
+    setTabOrder(table_, copyButton_);
+    setTabOrder(copyButton_, saveButton_);
+    setTabOrder(saveButton_, printButton_);
+    setTabOrder(printButton_, closeButton_);
+}
+
+void ScheduleWindow::connectControls() {
+    connect(everyPayment_, &QRadioButton::toggled, this, guarded([this] {
+                setView(yearly_->isChecked() ? ScheduleView::Yearly : ScheduleView::Payments);
+            }));
+    connect(dated_, &QCheckBox::toggled, this, guarded([this] {
+                showDateField();
+                refresh();
+            }));
+    connect(firstDate_, &QDateEdit::dateChanged, this, guarded([this] {
+                if (dated_->isChecked()) {
+                    refresh();
+                }
+            }));
+    connect(copyButton_, &QPushButton::clicked, this, guarded([this] { copyTable(); }));
+    connect(saveButton_, &QPushButton::clicked, this, guarded([this] { saveCsvAs(); }));
+    connect(printButton_, &QPushButton::clicked, this, guarded([this] { printWithDialog(); }));
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+void ScheduleWindow::setLoan(const Loan& loan) {
+    loan_ = loan;
+    refresh();
+}
+
+void ScheduleWindow::setView(ScheduleView view) {
+    (view == ScheduleView::Yearly ? yearly_ : everyPayment_)->setChecked(true);
+    model_->setView(view);
+    fitColumns();
+}
+
+// Each column as wide as its widest text; the table keeps room for all its columns beside the
+// chart.
+void ScheduleWindow::fitColumns() {
+    const QFontMetrics cells = table_->fontMetrics();
+    const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
+    const int padding = cells.averageCharWidth() * 3;
+    int total = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const QStringList texts = model_->widthCandidates(column);
+        int widest = header.horizontalAdvance(texts.front());
+        for (const QString& text : texts.mid(1)) {
+            widest = std::max(widest, cells.horizontalAdvance(text));
+        }
+        table_->setColumnWidth(column, widest + padding);
+        total += widest + padding;
+    }
+    table_->setMinimumWidth(total + table_->verticalScrollBar()->sizeHint().width() +
+                            2 * table_->frameWidth());
+}
+
+void ScheduleWindow::setFirstPaymentDate(std::optional<CivilDate> date) {
+    dated_->setChecked(date.has_value());
+    if (date) {
+        firstDate_->setDate(QDate(date->year, date->month, date->day));
+    }
+    refresh();
+}
+
+// Off, the date field is empty and keeps the date last chosen for when it is switched on again
+// (today at first).
+void ScheduleWindow::showDateField() {
+    const QSignalBlocker quiet(firstDate_);
+    if (dated_->isChecked()) {
+        firstDate_->setDate(lastChosenDate_.isValid() ? lastChosenDate_ : QDate::currentDate());
+    } else {
+        if (firstDate_->date() != kNoDate) {
+            lastChosenDate_ = firstDate_->date();
+        }
+        firstDate_->setDate(kNoDate);
+    }
+    firstDate_->setEnabled(dated_->isChecked());
+}
+
+std::optional<CivilDate> ScheduleWindow::chosenDate() const {
+    const QDate date = firstDate_->date();
+    if (!dated_->isChecked() || date == kNoDate) {
+        return std::nullopt;
+    }
+    return CivilDate{date.year(), date.month(), date.day()};
+}
+
+// The schedule is built afresh from the loan and the date; the table, the chart, the summary and
+// the buttons that need rows follow it.
+void ScheduleWindow::refresh() {
+    if (!loan_) {
+        return;
+    }
+    Loan dated = *loan_;
+    dated.firstPaymentDate = chosenDate();
+    outcome_ = buildSchedule(dated);
+    model_->setSchedule(outcome_.schedule);
+    fitColumns();
+    chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
+    summary_->setText(summary());
+    for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
+        needsRows->setEnabled(outcome_.schedule.has_value());
+    }
+}
+
+// One line: the terms, the payments and the totals; or why there is no schedule.
+QString ScheduleWindow::summary() const {
+    if (!outcome_.schedule) {
+        return QString::fromStdString(outcome_.message);
+    }
+    const Schedule& schedule = *outcome_.schedule;
+    const auto money = [this](Cents cents) {
+        return QString::fromStdString(currencyFormat(centsValue(cents), settings_));
+    };
+    QString text =
+        tr("%1 at %2% a year: %3 %4 payments of %5")
+            .arg(money(schedule.amount),
+                 QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
+            .arg(schedule.rows.size())
+            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPayment));
+    if (const Cents last = schedule.rows.back().payment; last != schedule.scheduledPayment) {
+        text += tr(", the last %1").arg(money(last));
+    }
+    return text + tr("; total paid %1, interest %2")
+                      .arg(money(schedule.totals.paid), money(schedule.totals.interest));
+}
+
+void ScheduleWindow::copyTable() const {
+    QApplication::clipboard()->setText(model_->tabSeparatedText());
+}
+
+bool ScheduleWindow::saveCsv(const QString& path) const {
+    if (!outcome_.schedule) {
+        return false;
+    }
+    const std::string csv = scheduleCsv(*outcome_.schedule, model_->view());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+               static_cast<qint64>(csv.size()) &&
+           file.commit();
+}
+
+void ScheduleWindow::saveCsvAs() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the payment schedule"),
+                                                      tr("payment-schedule.csv"),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!path.isEmpty() && !saveCsv(path)) {
+        showMessage(tr("The payment schedule could not be saved as %1.").arg(path));
+    }
+}
+
+void ScheduleWindow::print(QPrinter& printer) const {
+    if (!outcome_.schedule) {
+        return;
+    }
+    printSchedule(printer, summary(), *model_, settings_);
+}
+
+void ScheduleWindow::printWithDialog() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print the payment schedule"));
+    if (dialog.exec() == QDialog::Accepted) {
+        print(printer);
+    }
+}
+
+}  // namespace plimsa

@@ -1,0 +1,82 @@
+#pragma once
+
+// The "Payment schedule" window: the schedule of the loan last calculated in the calculator
+// window, as a table (every payment or one line per year) and a chart, with an optional first
+// payment date, and the table to the clipboard, to a CSV file or to a printer. An ordinary,
+// resizable top-level window laid out by Qt, in the desktop's scale and palette.
+
+#include <QDate>
+#include <QWidget>
+#include <optional>
+
+#include "calc/format_settings.h"
+#include "calc/schedule.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace plimsa {
+
+class ScheduleChart;
+class ScheduleModel;
+
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ScheduleWindow(const FormatSettings& settings, QWidget* parent = nullptr);
+
+    // Shows the schedule of `loan` (its first payment date is the window's own). A loan that
+    // makes no schedule shows why, in place of the rows.
+    void setLoan(const Loan& loan);
+    // The schedule the window shows, or the message that says why it shows none.
+    const ScheduleOutcome& outcome() const { return outcome_; }
+
+    void setView(ScheduleView view);
+    // Nothing: no dates.
+    void setFirstPaymentDate(std::optional<CivilDate> date);
+
+    // The routes of the buttons, without their dialogs.
+    void copyTable() const;
+    // The shown view as CSV; false when the file cannot be written.
+    bool saveCsv(const QString& path) const;
+    void print(QPrinter& printer) const;
+
+    const ScheduleModel& model() const { return *model_; }
+    QString summary() const;
+
+  private:
+    void build();
+    void connectControls();
+    void refresh();
+    void fitColumns();
+    void saveCsvAs();
+    void printWithDialog();
+    void showDateField();
+    std::optional<CivilDate> chosenDate() const;
+
+    FormatSettings settings_;
+    std::optional<Loan> loan_;
+    ScheduleOutcome outcome_;
+    QDate lastChosenDate_;
+
+    ScheduleModel* model_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QRadioButton* everyPayment_ = nullptr;
+    QRadioButton* yearly_ = nullptr;
+    QCheckBox* dated_ = nullptr;
+    QDateEdit* firstDate_ = nullptr;
+    QTableView* table_ = nullptr;
+    ScheduleChart* chart_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace plimsa

@@ -1,0 +1,404 @@
+#include "app/schedule_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "app/mainform.h"
+#include "app/schedule_chart.h"
+#include "app/schedule_model.h"
+#include "app/schedule_opener.h"
+#include "calc/calculate.h"
+#include "tests/support/window_fixture.h"
+
+namespace plimsa {
+namespace {
+
+// $100,000 at 6 % over 30 years, monthly: 359 payments of $599.55, then $600.00.
+class ScheduleWindowTest : public test_support::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form = std::make_unique<TForm1>(settings);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        WindowTest::TearDown();
+    }
+
+    const Ui::TForm1& ui() const { return form->controls(); }
+
+    static void replace(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    // Solves for the payment of the loan and calculates.
+    void calculatePayment(const QString& amount = QStringLiteral("100000")) {
+        QTest::mouseClick(ui().payrb, Qt::LeftButton, {}, QPoint(8, ui().payrb->height() / 2));
+        replace(ui().amted, amount);
+        replace(ui().rateed, QStringLiteral("6"));
+        QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    }
+
+    void pressCtrlT() {
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    }
+
+    ScheduleOpener& opener() const { return *form->findChild<ScheduleOpener*>(); }
+    ScheduleWindow* window() const { return opener().window(); }
+    const ScheduleModel& model() const { return window()->model(); }
+    template <typename Control>
+    Control* control(const char* name) const {
+        return window()->findChild<Control*>(QLatin1String(name));
+    }
+
+    // The context menu that pops up next: its entries' texts are kept, and its schedule entry is
+    // chosen from the keyboard.
+    void chooseScheduleInTheNextMenu() {
+        QTimer::singleShot(0, form.get(), [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions()) {
+                menuEntries.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+            }
+            menu->setActiveAction(menu->findChild<QAction*>(QStringLiteral("scheduleaction")));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+    void rightClick(QWidget* widget) {
+        const QPoint inside(widget->width() / 2, widget->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    std::unique_ptr<TForm1> form;
+    QStringList menuEntries;
+};
+
+TEST_F(ScheduleWindowTest, CtrlTOpensEveryPaymentOfTheCalculatedLoan) {
+    calculatePayment();
+    ASSERT_EQ(ui().payed->text(), "$599.55");
+    pressCtrlT();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(window()->isWindow());
+    EXPECT_EQ(window()->windowTitle(), "Payment schedule");
+    EXPECT_FALSE(window()->isModal());
+
+    ASSERT_EQ(model().rowCount(), 360);
+    EXPECT_EQ(model().headers(),
+              QStringList({"No.", "Payment", "Interest", "Principal", "Balance"}));
+    EXPECT_EQ(model().rowTexts(0),
+              QStringList({"1", "$599.55", "$500.00", "$99.55", "$99,900.45"}));
+    EXPECT_EQ(model().rowTexts(358).at(1), "$599.55");
+    EXPECT_EQ(model().rowTexts(359), QStringList({"360", "$600.00", "$2.99", "$597.01", "$0.00"}));
+    EXPECT_EQ(control<QLabel>("summary")->text(),
+              "$100,000.00 at 6.00% a year: 360 monthly payments of $599.55, the last $600.00; "
+              "total paid $215,838.45, interest $115,838.45");
+}
+
+TEST_F(ScheduleWindowTest, TheResultFieldsMenusEndWithTheEntryAfterQtsOwn) {
+    calculatePayment();
+    for (QLineEdit* field : {ui().totpaided, ui().intpaided}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        menuEntries.clear();
+        chooseScheduleInTheNextMenu();
+        rightClick(field);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_TRUE(window()->isVisible());
+        EXPECT_EQ(model().rowCount(), 360);
+        // Qt's own entries (Copy, Select All, ...) first, then a separator and ours.
+        ASSERT_GE(menuEntries.size(), 4);
+        EXPECT_TRUE(menuEntries.contains("&Copy\tCtrl+C") || menuEntries.contains("&Copy"))
+            << menuEntries.join('|').toStdString();
+        EXPECT_EQ(menuEntries.mid(menuEntries.size() - 2),
+                  QStringList({"--", "Payment schedule..."}));
+        window()->close();
+    }
+}
+
+TEST_F(ScheduleWindowTest, TheBackgroundMenuOpensItFromACaptionOrTheFrame) {
+    calculatePayment();
+    for (QWidget* where : {static_cast<QWidget*>(ui().Label3), static_cast<QWidget*>(form.get())}) {
+        SCOPED_TRACE(where->objectName().toStdString());
+        menuEntries.clear();
+        chooseScheduleInTheNextMenu();
+        rightClick(where);
+        EXPECT_EQ(menuEntries, QStringList({"Payment schedule..."}));
+        ASSERT_NE(window(), nullptr);
+        EXPECT_TRUE(window()->isVisible());
+        window()->close();
+    }
+}
+
+TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
+    // Nothing calculated yet.
+    pressCtrlT();
+    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan}));
+
+    // A loan calculated, then an entry changed: the payment field is emptied.
+    calculatePayment();
+    replace(ui().amted, "200000");
+    ASSERT_EQ(ui().payed->text(), "");
+    pressCtrlT();
+
+    // Typed back to the calculated loan, but the payment is still gone.
+    replace(ui().amted, "$100,000.00");
+    pressCtrlT();
+
+    // A Calculate that ends in a message is no calculated loan.
+    replace(ui().rateed, "0");
+    QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    pressCtrlT();
+    EXPECT_EQ(captured.messages(),
+              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan, messages::kRate,
+                           messages::kNoLoan}));
+    EXPECT_TRUE(window() == nullptr || !window()->isVisible());
+}
+
+// Solved for the years, $200,000 at 0.01 % paid back at $1.00 a week takes some 250,000
+// payments: the Calculate succeeds, the schedule says why it has no rows.
+TEST_F(ScheduleWindowTest, ALoanThatMakesNoScheduleSaysWhyAndOpensNothing) {
+    QTest::mouseClick(ui().weeklyrb, Qt::LeftButton, {}, QPoint(8, ui().weeklyrb->height() / 2));
+    QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
+    replace(ui().amted, "200000");
+    replace(ui().rateed, "0.01");
+    replace(ui().payed, "1");
+    QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    ASSERT_NE(ui().totpaided->text(), "");
+    pressCtrlT();
+    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments}));
+    EXPECT_TRUE(window() == nullptr || !window()->isVisible());
+}
+
+TEST_F(ScheduleWindowTest, ALaterSuccessfulCalculateRefreshesTheOpenWindowAFailedOneDoesNot) {
+    calculatePayment();
+    pressCtrlT();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(model().rowTexts(0).at(2), "$500.00");
+
+    calculatePayment("200000");
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(model().rowTexts(0),
+              QStringList({"1", "$1,199.10", "$1,000.00", "$199.10", "$199,800.90"}));
+
+    // Solving for the years with a payment below the interest ends in a message, while the
+    // fields still hold an amount, a rate and a payment: the window keeps the last loan.
+    QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
+    replace(ui().payed, "999");
+    QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate}));
+    ASSERT_TRUE(window()->outcome().schedule.has_value());
+    EXPECT_EQ(model().rowTexts(0).at(2), "$1,000.00");
+}
+
+TEST_F(ScheduleWindowTest, TheYearlySwitchShowsOneLinePerYear) {
+    calculatePayment();
+    pressCtrlT();
+    QRadioButton* yearly = control<QRadioButton>("yearlyrb");
+    QTest::mouseClick(yearly, Qt::LeftButton, {}, QPoint(8, yearly->height() / 2));
+    ASSERT_EQ(model().rowCount(), 30);
+    EXPECT_EQ(model().headers(),
+              QStringList({"Year", "Payments", "Paid", "Interest", "Principal", "Balance"}));
+    EXPECT_EQ(model().rowTexts(0).mid(0, 3), QStringList({"1", "1\u201312", "$7,194.60"}));
+    EXPECT_EQ(model().rowTexts(29).at(1), "349\u2013360");
+    EXPECT_EQ(model().rowTexts(29).at(5), "$0.00");
+
+    QRadioButton* every = control<QRadioButton>("everypaymentrb");
+    QTest::mouseClick(every, Qt::LeftButton, {}, QPoint(8, every->height() / 2));
+    EXPECT_EQ(model().rowCount(), 360);
+}
+
+TEST_F(ScheduleWindowTest, AFirstPaymentDateAddsTheDateColumnHeldToTheMonthsEnd) {
+    calculatePayment();
+    pressCtrlT();
+    auto* dated = control<QCheckBox>("datedcb");
+    auto* field = control<QDateEdit>("firstdateed");
+    EXPECT_FALSE(dated->isChecked());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->text(), "No date");
+
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(field->date(), QDate::currentDate());
+    field->setDate(QDate(2028, 1, 31));
+    ASSERT_EQ(model().headers().at(1), "Date");
+    EXPECT_EQ(model().rowTexts(0).at(1), dateText({2028, 1, 31}));
+    EXPECT_EQ(model().rowTexts(1).at(1), dateText({2028, 2, 29}));
+    EXPECT_EQ(model().rowTexts(2).at(1), dateText({2028, 3, 31}));
+    EXPECT_TRUE(dateText({2028, 2, 29}).contains("2028"));
+
+    // Switched off the field empties and the dates go; switched on again, the date comes back.
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_EQ(field->text(), "No date");
+    EXPECT_EQ(model().headers().at(1), "Payment");
+    QTest::mouseClick(dated, Qt::LeftButton, {}, QPoint(8, dated->height() / 2));
+    EXPECT_EQ(model().rowTexts(0).at(1), dateText({2028, 1, 31}));
+}
+
+TEST_F(ScheduleWindowTest, CopyPutsTheShownTableOnTheClipboardTabSeparated) {
+    calculatePayment();
+    pressCtrlT();
+    QTest::mouseClick(control<QPushButton>("copybutton"), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 361);
+    EXPECT_EQ(lines.front(), "No.\tPayment\tInterest\tPrincipal\tBalance");
+    EXPECT_EQ(lines.back(), "360\t$600.00\t$2.99\t$597.01\t$0.00");
+}
+
+TEST_F(ScheduleWindowTest, SavesTheShownViewAsCsvThatReadsBack) {
+    calculatePayment();
+    pressCtrlT();
+    const QString path = settingsFolder.filePath("schedule.csv");
+    ASSERT_TRUE(window()->saveCsv(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 361);
+    EXPECT_EQ(lines[0], "number,payment,interest,principal,balance");
+    EXPECT_EQ(lines[1], "1,599.55,500.00,99.55,99900.45");
+    EXPECT_EQ(lines[360], "360,600.00,2.99,597.01,0.00");
+
+    window()->setView(ScheduleView::Yearly);
+    ASSERT_TRUE(window()->saveCsv(path));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("\r\n"), 31);
+
+    EXPECT_FALSE(window()->saveCsv(settingsFolder.filePath("no-such-folder/schedule.csv")));
+}
+
+TEST_F(ScheduleWindowTest, PrintsToAPdfWhoseTextHoldsTheFirstAndLastRows) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext (Debian package poppler-utils) is not installed";
+    }
+    calculatePayment();
+    pressCtrlT();
+    const QString path = settingsFolder.filePath("schedule.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window()->print(printer);
+
+    QProcess extract;
+    extract.start(pdftotext, {"-layout", path, "-"});
+    ASSERT_TRUE(extract.waitForFinished(10000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Payment schedule"));
+    // Each row on one line, its cells in order.
+    const auto hasRow = [&text](const QString& row) {
+        return text.contains(QRegularExpression(row));
+    };
+    EXPECT_TRUE(hasRow(R"(\n\s*1\s+\$599\.55\s+\$500\.00\s+\$99\.55\s+\$99,900\.45\s*\n)"))
+        << text.left(600).toStdString();
+    EXPECT_TRUE(hasRow(R"(\n\s*360\s+\$600\.00\s+\$2\.99\s+\$597\.01\s+\$0\.00\s*\n)"));
+    EXPECT_GT(text.count('\f'), 3) << "360 rows take several pages";
+}
+
+TEST_F(ScheduleWindowTest, EscapeClosesItAndLeavesTheCalculatorAsItWas) {
+    calculatePayment();
+    QStringList before;
+    for (const QLineEdit* field : form->findChildren<QLineEdit*>()) {
+        before.append(field->text());
+    }
+    // From the table, and from the date field, which takes keys of its own.
+    for (const char* focus : {"scheduletable", "firstdateed"}) {
+        SCOPED_TRACE(focus);
+        pressCtrlT();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+        control<QCheckBox>("datedcb")->setChecked(true);
+        QApplication::setActiveWindow(window());
+        QWidget* field = control<QWidget>(focus);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_TRUE(form->isVisible());
+    }
+    QStringList after;
+    for (const QLineEdit* field : form->findChildren<QLineEdit*>()) {
+        after.append(field->text());
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(form->size(), QSize(371, 490));
+}
+
+TEST_F(ScheduleWindowTest, EveryControlTakesTheKeyboardAndHasAName) {
+    calculatePayment();
+    pressCtrlT();
+    int focusable = 0;
+    for (QWidget* widget : window()->findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->parentWidget() == nullptr ||
+            !widget->isVisible() || widget->inherits("QLineEdit")) {
+            continue;
+        }
+        ++focusable;
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const QString name = button != nullptr ? button->text() : widget->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+    }
+    EXPECT_GE(focusable, 9);
+}
+
+TEST_F(ScheduleWindowTest, TheChartTellsTheValuesUnderTheMouse) {
+    calculatePayment();
+    pressCtrlT();
+    auto* chart = control<ScheduleChart>("schedulechart");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    const QString middle = chart->valuesAt(QPoint(chart->width() / 2, chart->height() / 2));
+    EXPECT_TRUE(middle.startsWith("After payment ")) << middle.toStdString();
+    EXPECT_TRUE(middle.contains("Balance: $")) << middle.toStdString();
+    EXPECT_EQ(chart->valuesAt(QPoint(1, 1)), "");
+
+    // The mouse resting there shows the same text as the tooltip.
+    const QPoint rest(chart->width() / 2, chart->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, rest, chart->mapToGlobal(rest));
+    QApplication::sendEvent(chart, &hover);
+    EXPECT_EQ(QToolTip::text(), middle);
+    QToolTip::hideText();
+}
+
+// The chart's ticks fall on 1, 2 or 5 times a power of ten, at most about `parts` of them.
+TEST(ScheduleChartTicks, StepsOfOneTwoOrFiveTimesAPowerOfTen) {
+    struct Row {
+        double span;
+        int parts;
+        double step;
+    };
+    const Row rows[] = {{250000, 5, 50000}, {100000, 5, 20000}, {30, 8, 5}, {25, 8, 5},
+                        {1, 8, 0.2},        {0.45, 5, 0.1},     {7, 8, 1},  {120, 8, 20},
+                        {0, 5, 1},          {-3, 5, 1},         {10, 0, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.span << " in " << row.parts);
+        EXPECT_DOUBLE_EQ(niceStep(row.span, row.parts), row.step);
+    }
+}
+
+}  // namespace
+}  // namespace plimsa
