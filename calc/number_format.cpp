@@ -32,7 +32,11 @@ void putDigits(Decimal& d, std::uint64_t whole) {
 }
 
 // The exact path for magnitudes from 0.01 up to 1e18, where the value times a power of ten up
-// to 10^19 fits 128 bits: the 18 digits are the rounded quotient of an integer division.
+// to 10^19 fits 128 bits: the 18 digits are the rounded quotient of an integer division. It
+// gives what std::to_chars gives, five times faster: formatting a currency amount takes 85 ns
+// with it and 450 ns with std::to_chars alone (libstdc++ 12 expands a long double through the C
+// library's printf; build/bench/plimsa_bench --benchmark_filter=CurrencyFormatting), and the
+// schedule window formats four amounts for each of up to 100,000 rows.
 bool expandExactly(Extended magnitude, Decimal& d) {
     __extension__ using Wide = unsigned __int128;
     constexpr std::uint64_t kLow = 100'000'000'000'000'000;  // 10^17
