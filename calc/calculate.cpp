@@ -103,17 +103,20 @@ class Run {
         amount_ = readStripped(Field::Amount);
         payment_ = readStripped(Field::Payment);
         years_ = readPlain(Field::Years);
-        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
+        // The number of payments in extended precision: the coverage check and the solver take
+        // it unrounded, the totals as stored.
+        const Checked periods = Checked(periodsPerYear_) * years_;
+        const double count = toStoredDouble(periods);
         if (failsAmount() || failsPayment() || failsYears()) {
             return;
         }
-        if (!((Checked(periodsPerYear_) * years_) * payment_ > amount_)) {
+        if (!(periods * payment_ > amount_)) {
             entries_.showMessage(messages::kCoverage, std::nullopt);
             return;
         }
-        const double periodic = toStoredDouble(
-            InterestRate(wholePeriods((Checked(periodsPerYear_) * years_).value()),
-                         -Checked(payment_).value(), amount_, 0, PaymentTiming::EndOfPeriod));
+        const double periodic =
+            toStoredDouble(InterestRate(wholePeriods(periods.value()), -Checked(payment_).value(),
+                                        amount_, 0, PaymentTiming::EndOfPeriod));
         const Checked percent = (Checked(periodsPerYear_) * periodic) * 100;
         write(Field::Rate, percentFormat(percent.value(), settings_) + " %");
         totals(count);
