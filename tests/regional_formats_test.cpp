@@ -1,4 +1,5 @@
 #include "platform/regional_formats.h"
+#include "tests/support/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -120,27 +121,32 @@ class RegionalFormatsOfLocale : public testing::Test {
 constexpr const char* kNoPosixLocales =
     "Windows reads the regional formats from its own locales, not the C library's";
 
-TEST_F(RegionalFormatsOfLocale, UnitedStates) {
+struct InstalledLocale {
+    const char* name;
+    FormatSettings expected;
+};
+
+// Each locale skips on its own when it is not installed.
+class RegionalFormatsOfInstalledLocale : public RegionalFormatsOfLocale,
+                                         public testing::WithParamInterface<InstalledLocale> {};
+
+TEST_P(RegionalFormatsOfInstalledLocale, AreTheLocalesOwn) {
     if (!posixLocales()) {
         GTEST_SKIP() << kNoPosixLocales;
     }
-    if (!use("en_US.UTF-8")) {
-        GTEST_SKIP() << "en_US.UTF-8 is not installed (scripts/setup.sh generates it)";
+    if (!use(GetParam().name)) {
+        GTEST_SKIP() << GetParam().name << " is not installed (scripts/setup.sh generates it)";
     }
-    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
-              (FormatSettings{"$", 0, 1, ",", ".", 2}));
+    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()), GetParam().expected);
 }
 
-TEST_F(RegionalFormatsOfLocale, Germany) {
-    if (!posixLocales()) {
-        GTEST_SKIP() << kNoPosixLocales;
-    }
-    if (!use("de_DE.UTF-8")) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
-    }
-    EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
-              (FormatSettings{"\u20ac", 3, 8, ".", ",", 2}));
-}
+INSTANTIATE_TEST_SUITE_P(Locales, RegionalFormatsOfInstalledLocale,
+                         testing::Values(InstalledLocale{"en_US.UTF-8",
+                                                         test_support::kUnitedStates},
+                                         InstalledLocale{"de_DE.UTF-8", test_support::kGermany}),
+                         [](const testing::TestParamInfo<InstalledLocale>& row) {
+                             return std::string(row.param.name).substr(0, 5);
+                         });
 
 TEST_F(RegionalFormatsOfLocale, TheCLocaleHasNoSymbolAndNoGrouping) {
     ASSERT_TRUE(use("C"));
