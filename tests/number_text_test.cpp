@@ -12,6 +12,7 @@
 #include "calc/extended.h"
 #include "calc/format_settings.h"
 #include "calc/number_text.h"
+#include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
 
 namespace plimsa {
@@ -29,16 +30,7 @@ std::string floatError(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
 }
 
-// Runs `read` and returns the EConvertError message, or a note that nothing was thrown.
-template <typename Read>
-std::string convertErrorOf(Read read) {
-    try {
-        read();
-    } catch (const EConvertError& e) {
-        return e.what();
-    }
-    return "<no EConvertError>";
-}
+using test_support::convertErrorOf;
 
 // numbersonly
 

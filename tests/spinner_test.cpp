@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/errors.h"
+#include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
 
 namespace plimsa {
@@ -58,18 +59,12 @@ TEST(Spinner, AnEmptyFieldStaysEmpty) {
 }
 
 TEST(Spinner, ATextThatIsNoNumberRaisesWithTheStrippedText) {
-    try {
-        spunText(Field::Rate, SpinDirection::Up, "abc", kSettings);
-        ADD_FAILURE() << "no error";
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
-    }
-    try {
-        spunText(Field::Amount, SpinDirection::Down, "$1.2.3", kSettings);
-        ADD_FAILURE() << "no error";
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "'1.2.3' is not a valid floating point value");
-    }
+    using test_support::convertErrorOf;
+    EXPECT_EQ(convertErrorOf([] { spunText(Field::Rate, SpinDirection::Up, "abc", kSettings); }),
+              "'' is not a valid floating point value");
+    EXPECT_EQ(
+        convertErrorOf([] { spunText(Field::Amount, SpinDirection::Down, "$1.2.3", kSettings); }),
+        "'1.2.3' is not a valid floating point value");
 }
 
 }  // namespace
