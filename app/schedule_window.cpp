@@ -63,11 +63,28 @@ ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
 
 void ScheduleWindow::build() {
     model_ = new ScheduleModel(settings_, this);
-
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addLayout(buildChoices());
+    layout->addWidget(buildTableAndChart(), 1);
+    layout->addLayout(buildButtons());
+
+    setTabOrder(everyPayment_, yearly_);
+    setTabOrder(yearly_, dated_);
+    setTabOrder(dated_, firstDate_);
+    setTabOrder(firstDate_, table_);
+    setTabOrder(table_, copyButton_);
+    setTabOrder(copyButton_, saveButton_);
+    setTabOrder(saveButton_, printButton_);
+    setTabOrder(printButton_, closeButton_);
+}
+
+// The view switch and the first payment date.
+QLayout* ScheduleWindow::buildChoices() {
     everyPayment_ = new QRadioButton(tr("&Every payment"), this);
     everyPayment_->setObjectName(QStringLiteral("everypaymentrb"));
     everyPayment_->setChecked(true);
@@ -96,7 +113,10 @@ void ScheduleWindow::build() {
     choices->addStretch();
     choices->addWidget(dated_);
     choices->addWidget(firstDate_);
+    return choices;
+}
 
+QWidget* ScheduleWindow::buildTableAndChart() {
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("scheduletable"));
     table_->setAccessibleName(tr("Payment schedule table"));
@@ -117,7 +137,10 @@ void ScheduleWindow::build() {
     // The table as wide as its columns, the chart takes the rest.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    return splitter;
+}
 
+QLayout* ScheduleWindow::buildButtons() {
     const auto button = [this](const QString& text, const char* name) {
         auto* created = new QPushButton(text, this);
         created->setObjectName(QLatin1String(name));
@@ -134,21 +157,7 @@ void ScheduleWindow::build() {
     buttons->addWidget(printButton_);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary_);
-    layout->addLayout(choices);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
-
-    setTabOrder(everyPayment_, yearly_);
-    setTabOrder(yearly_, dated_);
-    setTabOrder(dated_, firstDate_);
-    setTabOrder(firstDate_, table_);
-    setTabOrder(table_, copyButton_);
-    setTabOrder(copyButton_, saveButton_);
-    setTabOrder(saveButton_, printButton_);
-    setTabOrder(printButton_, closeButton_);
+    return buttons;
 }
 
 void ScheduleWindow::connectControls() {

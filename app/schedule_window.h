@@ -15,6 +15,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,9 @@ class ScheduleWindow : public QWidget {
 
   private:
     void build();
+    QLayout* buildChoices();
+    QWidget* buildTableAndChart();
+    QLayout* buildButtons();
     void connectControls();
     void refresh();
     void fitColumns();

@@ -258,7 +258,8 @@ TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
         ASSERT_EQ(schedule.years.size(), c.years);
         ScheduleTotals sum;
         for (const ScheduleYear& year : schedule.years) {
-            const auto first = static_cast<std::size_t>(year.year - 1) * c.perYear;
+            const auto first =
+                static_cast<std::size_t>(year.year - 1) * static_cast<std::size_t>(c.perYear);
             const auto last =
                 std::min(first + static_cast<std::size_t>(c.perYear), schedule.rows.size());
             EXPECT_EQ(year.firstPayment, schedule.rows[first].number);
