@@ -26,27 +26,9 @@ QString& folderSetting() {
     throw ERegistryException(QString::fromLatin1(format).arg(name).toStdString());
 }
 
-#ifdef Q_OS_WIN
-constexpr const char* kKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware\\Plimsa";
-
-std::unique_ptr<QSettings> openKey(bool create) {
-    if (!create) {
-        const QSettings parent("HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware",
-                               QSettings::NativeFormat);
-        if (!parent.childGroups().contains(kApplication)) {
-            return nullptr;
-        }
-    }
-    auto settings = std::make_unique<QSettings>(kKey, QSettings::NativeFormat);
-    if (!settings->isWritable() || settings->status() != QSettings::NoError) {
-        return nullptr;
-    }
-    return settings;
-}
-#else
 // Full access to a file means reading it and replacing it: the save writes a temporary file
 // beside it and renames it over the old one, so the folder must be writable too.
-std::unique_ptr<QSettings> openKey(bool create) {
+std::unique_ptr<QSettings> openFile(bool create) {
     const QFileInfo file(SettingsStore::location());
     const QString folder = file.absolutePath();
     if (!file.exists()) {
@@ -64,6 +46,33 @@ std::unique_ptr<QSettings> openKey(bool create) {
         return nullptr;
     }
     return settings;
+}
+
+#ifdef Q_OS_WIN
+constexpr const char* kKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware\\Plimsa";
+
+// The registry key, unless a folder was set (tests, or the PLIMSA_SETTINGS_DIR build option):
+// then the INI file there, as location() says.
+std::unique_ptr<QSettings> openKey(bool create) {
+    if (!folderSetting().isEmpty()) {
+        return openFile(create);
+    }
+    if (!create) {
+        const QSettings parent("HKEY_LOCAL_MACHINE\\SOFTWARE\\KestrinSoftware",
+                               QSettings::NativeFormat);
+        if (!parent.childGroups().contains(kApplication)) {
+            return nullptr;
+        }
+    }
+    auto settings = std::make_unique<QSettings>(kKey, QSettings::NativeFormat);
+    if (!settings->isWritable() || settings->status() != QSettings::NoError) {
+        return nullptr;
+    }
+    return settings;
+}
+#else
+std::unique_ptr<QSettings> openKey(bool create) {
+    return openFile(create);
 }
 #endif
 

@@ -41,7 +41,8 @@ class SettingsStore {
     static QString location();
 
     // Tests (and packagers, through the PLIMSA_SETTINGS_DIR build option) put the folder that
-    // holds KestrinSoftware/Plimsa.ini elsewhere. An empty folder restores Qt's system scope.
+    // holds KestrinSoftware/Plimsa.ini elsewhere (on Windows too, in place of the registry
+    // key). An empty folder restores Qt's system scope (on Windows, the registry key).
     static void setFolder(const QString& folder);
 
   private:

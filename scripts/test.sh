@@ -22,5 +22,5 @@ scripts/package.sh
 echo "== fuzzing"
 scripts/fuzz.sh
 
-echo "== the engine and plimsa-calc cross-built for Windows, under Wine"
+echo "== the whole program cross-built for Windows, tested under Wine, and its downloads"
 scripts/windows.sh

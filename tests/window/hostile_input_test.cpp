@@ -4,7 +4,9 @@
 // exit wherever it may write at all.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -160,6 +162,8 @@ TEST_F(HostileInputTest, AStoreThatIsAFolderOrUnreadableIsNeitherReadNorWritten)
     EXPECT_TRUE(QDir(file()).isEmpty());
     ASSERT_TRUE(QDir(file()).removeRecursively());
 
+#ifndef _WIN32
+    // On Windows Qt's permissions are only the read-only attribute: no file is unreadable.
     if (geteuid() != 0) {  // root reads any file
         store("[General]\nAmt=stored\n");
         ASSERT_TRUE(QFile(file()).setPermissions(QFile::WriteOwner));
@@ -173,6 +177,7 @@ TEST_F(HostileInputTest, AStoreThatIsAFolderOrUnreadableIsNeitherReadNorWritten)
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), "[General]\nAmt=stored\n") << "nothing written";
     }
+#endif
     EXPECT_TRUE(captured.empty());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,17 @@ namespace {
 class SettingsTest : public test_support::WindowTest {
   protected:
     void TearDown() override {
+#ifndef _WIN32
         if (mounted) {
             ::umount(folder.path().toLocal8Bit().constData());
         }
+#endif
         WindowTest::TearDown();
     }
 
-    QString file() const { return folder.filePath("KestrinSoftware/Plimsa.ini"); }
+    QString file() const {
+        return folder.filePath("KestrinSoftware/Plimsa.ini");
+    }
 
     void store(const QByteArray& ini) {
         ASSERT_TRUE(QDir().mkpath(folder.filePath("KestrinSoftware")));
@@ -39,14 +45,18 @@ class SettingsTest : public test_support::WindowTest {
     }
 
     // A window as at start-up: created hidden, which reads the settings.
-    std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(settings); }
+    std::unique_ptr<TForm1> start() {
+        return std::make_unique<TForm1>(settings);
+    }
 
+#ifndef _WIN32
     // The folder as a file system of its own, when the test may mount one (root only).
     bool mountOwnFileSystem(const char* options) {
         mounted =
             ::mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
         return mounted;
     }
+#endif
 
     QTemporaryDir& folder = settingsFolder;
     bool mounted = false;
@@ -97,8 +107,11 @@ TEST_F(SettingsTest, WritesAllEightValuesAsStrings) {
     EXPECT_EQ(written.value("Years").toString(), "30");
     EXPECT_EQ(written.value("SolveFor").toString(), "4") << "no choice is stored as years";
     EXPECT_EQ(written.value("Left").toString(), QString::number((1920 - 371) / 2));
+#ifndef _WIN32
+    // Windows gives a file its folder's access rules, which Qt's permissions do not show.
     EXPECT_EQ(QFile(file()).permissions() & (QFile::WriteOther | QFile::WriteGroup), 0);
     EXPECT_TRUE(QFile(file()).permissions() & QFile::ReadOther);
+#endif
 }
 
 TEST_F(SettingsTest, StoredValuesGiveTheirChoices) {
@@ -229,7 +242,28 @@ TEST_F(SettingsTest, AFolderThatCannotBeCreatedReadsAndWritesNothing) {
     EXPECT_TRUE(captured.empty());
 }
 
+#ifdef _WIN32
+// Windows cannot take the right to write from a folder through its attributes; a file whose
+// read-only attribute is set is the store that can only be read.
+TEST_F(SettingsTest, AReadOnlyFileIsNotOpened) {
+    store("Amt=stored\n");
+    ASSERT_TRUE(QFile(file()).setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    {
+        auto window = start();
+        EXPECT_EQ(window->controls().amted->text(), "") << "nothing read";
+        window->controls().amted->setText("5");
+    }
+    EXPECT_EQ(stored(), "[General]\nAmt=stored\n") << "nothing written";
+    EXPECT_TRUE(captured.empty());
+    QFile(file()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+#endif
+
 TEST_F(SettingsTest, AStoreThatCanOnlyBeReadIsNotOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not stop writing in it on Windows "
+                    "(AReadOnlyFileIsNotOpened checks a read-only file instead)";
+#else
     if (geteuid() == 0) {
         if (!mountOwnFileSystem("size=64k")) {
             GTEST_SKIP() << "running as root without a way to make the store read-only";
@@ -253,9 +287,13 @@ TEST_F(SettingsTest, AStoreThatCanOnlyBeReadIsNotOpened) {
     EXPECT_TRUE(captured.empty());
     QFile(folder.filePath("KestrinSoftware"))
         .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a small file system of its own to fill up (Linux, as root)";
+#else
     if (geteuid() != 0 || !mountOwnFileSystem("size=8k")) {
         GTEST_SKIP() << "needs a small file system of its own (root) to fill up";
     }
@@ -274,6 +312,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(captured.errors(), QStringList{"Failed to set data for 'Amt'"});
     EXPECT_EQ(stored(), before);
+#endif
 }
 
 }  // namespace
