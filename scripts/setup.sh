@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
   locales clang-format clang-tidy
-  g++-mingw-w64-x86-64-posix wine64 wine
+  g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xclip
   file dpkg-dev desktop-file-utils appstream xdotool man-db lintian
   poppler-utils
 )

@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Cross-builds the engine, plimsa-calc and their tests for 64-bit Windows with MinGW-w64
-# (build-mingw/) and runs the tests under Wine, in fresh Wine prefixes that are removed
-# afterwards. Needs no display. scripts/setup.sh installs mingw-w64 and wine.
+# Builds the whole program for 64-bit Windows with MinGW-w64 and a static Qt (build-mingw/):
+# plimsa.exe and plimsa-calc.exe, each one file with no DLLs beside it, and their tests; runs
+# every test under Wine (the engine's tables, plimsa-calc's cases, the window suite on Qt's
+# offscreen platform, the real window on Xvfb); makes the two downloads, the portable zip and
+# the installer, and checks the installer under Wine. scripts/setup.sh installs what it needs.
+#
+# The static Qt comes from scripts/qt-mingw.sh: unpacked from PLIMSA_QT_MINGW_ARCHIVE when that
+# names a prebuilt archive, otherwise built from Debian's sources once (about 50 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DPLIMSA_GUI=OFF -DPLIMSA_BENCHMARKS=OFF -DPLIMSA_WERROR=ON >/dev/null
+qt=$(scripts/qt-mingw.sh)
+# A build folder configured without Qt (or with another Qt) starts afresh.
+if ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/" build-mingw/CMakeCache.txt 2>/dev/null; then
+  rm -rf build-mingw
+fi
+# -O2, not CMake's -O3 for Release: at -O3 g++ 12 warns wrongly (-Wrestrict) inside std::string.
+cmake -S . -B build-mingw -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DPLIMSA_BENCHMARKS=OFF -DPLIMSA_WERROR=ON >/dev/null
 cmake --build build-mingw
+cmake --build build-mingw --target windows_downloads
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-mingw/CMakeCache.txt)
 
-# Quiet, and no installer dialogs for Wine's Mono and Gecko; console programs need no X server.
+# Quiet, and no installer dialogs for Wine's Mono and Gecko.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+# Wine opens a window for any program that runs Qt's event loop, even on the offscreen
+# platform: an X server for the tests.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
 
 # One prefix for the tests, one whose user has the C locale's settings (tests/cli).
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine.XXXXXX")"
@@ -23,14 +43,35 @@ cleanup() {
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
   done
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
 }
 trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+[ -s "$display_file" ] || { echo "windows: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(cat "$display_file")"
+export DISPLAY
 
 # Each prefix is made once and its server kept until the end, so that a test starts in a
 # fraction of a second rather than seconds.
-for prefix in "${prefixes[@]}"; do
-  (WINEPREFIX="$prefix" wineserver -p && WINEPREFIX="$prefix" wine wineboot --init) \
-    >/dev/null 2>&1 &
-done
-wait
+scripts/wine-prefix.sh >/dev/null 2>&1 &
+tests_prefix=$!
+(WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wineserver -p &&
+  WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wine wineboot --init) >/dev/null 2>&1 &
+c_locale_prefix=$!
+wait "$tests_prefix" "$c_locale_prefix"
 ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
+
+# The real window, on X servers and in prefixes of its own, at 100 % and at 150 %. After the
+# tests, not among them: every window test that Wine started after it took 20 seconds more.
+echo "== the window under Wine on Xvfb"
+tests/xvfb/wine_window.sh build-mingw/plimsa.exe 1920 1080 774 295 371 490
+tests/xvfb/wine_window.sh build-mingw/plimsa.exe 2561 1440 1095 475 557 735
+
+echo "== the downloads: the programs as shipped, the zip and the installer"
+ls -l "build-mingw/resources/windows/plimsa-$version-win64/"*.exe \
+  "build-mingw/plimsa-$version-win64.zip" "build-mingw/plimsa-$version-setup.exe"
+tests/windows/installer.sh "build-mingw/plimsa-$version-setup.exe" "$version"

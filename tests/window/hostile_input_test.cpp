@@ -4,7 +4,9 @@
 // and writes valid settings at exit wherever it may write at all.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +182,8 @@ TEST_F(HostileInputTest, AStoreThatIsAFolderOrUnreadableIsNeitherReadNorWritten)
     EXPECT_TRUE(QDir(file()).isEmpty());
     ASSERT_TRUE(QDir(file()).removeRecursively());
 
+#ifndef _WIN32
+    // On Windows Qt's permissions are only the read-only attribute: no file is unreadable.
     if (geteuid() != 0) {  // root reads any file
         store("[General]\nAmt=stored\n");
         ASSERT_TRUE(QFile(file()).setPermissions(QFile::WriteOwner));
@@ -193,6 +197,7 @@ TEST_F(HostileInputTest, AStoreThatIsAFolderOrUnreadableIsNeitherReadNorWritten)
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), "[General]\nAmt=stored\n") << "nothing written";
     }
+#endif
     EXPECT_TRUE(captured.empty());
 }
 

@@ -12,6 +12,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef Q_OS_WIN
+    // On Windows the offscreen platform reads its fonts from QT_QPA_FONTDIR alone (by default
+    // a folder beside Qt's libraries, which a static Qt does not have): the system's fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "/Fonts");
+    }
+#endif
     QApplication app(argc, argv);
     const QTemporaryDir machine;
     const QTemporaryDir user;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,9 @@
 
 #include "app/mainform.h"
 #include "tests/support/window_fixture.h"
+#ifndef _WIN32
 #include "unprivileged.h"
+#endif
 
 namespace plimsa {
 namespace {
@@ -20,15 +24,19 @@ namespace {
 class SettingsTest : public test_support::WindowTest {
   protected:
     void TearDown() override {
+#ifndef _WIN32
         if (mounted) {
             ::umount(folder.path().toLocal8Bit().constData());
         }
+#endif
         WindowTest::TearDown();
     }
 
     using Scope = SettingsStore::Scope;
 
-    static QString file(Scope scope = Scope::Machine) { return SettingsStore::location(scope); }
+    static QString file(Scope scope = Scope::Machine) {
+        return SettingsStore::location(scope);
+    }
 
     static void store(const QByteArray& ini, Scope scope = Scope::Machine) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file(scope)).absolutePath()));
@@ -43,12 +51,16 @@ class SettingsTest : public test_support::WindowTest {
     }
 
     // A window as at start-up: created hidden, which reads the settings.
-    std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(settings); }
+    std::unique_ptr<TForm1> start() {
+        return std::make_unique<TForm1>(settings);
+    }
 
-    // The folder as a file system of its own, when the test may mount one (root only).
-    bool mountOwnFileSystem(const char* options) {
+    // The folder as a file system of its own, when the test may mount one (root on Linux).
+    bool mountOwnFileSystem([[maybe_unused]] const char* options) {
+#ifndef _WIN32
         mounted =
             ::mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+#endif
         return mounted;
     }
 
@@ -264,12 +276,14 @@ class PerUserSettingsTest : public SettingsTest {
                                         QFile::ExeOther;
         ASSERT_TRUE(QFile(folder.path()).setPermissions(open));
         ASSERT_TRUE(QFile(userSettingsFolder.path()).setPermissions(open));
+#ifndef _WIN32
         if (geteuid() == 0) {
             ASSERT_EQ(::chown(userSettingsFolder.path().toLocal8Bit().constData(),
                               test_support::Unprivileged::nobody(),
                               test_support::Unprivileged::nobodyGroup()),
                       0);
         }
+#endif
     }
 
     // A stored file that every user may read and nobody but root may replace: its folder is
@@ -311,6 +325,10 @@ TEST_F(PerUserSettingsTest, AUserWhoMayNotCreateTheMachineWideStoreGetsEntriesBa
 }
 
 TEST_F(PerUserSettingsTest, AUserWhoMayOnlyReadTheMachineWideStoreGetsEntriesBackFromTheirOwn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no user to become here, and folder attributes do not stop "
+                    "writing (the registry tests cover the store on Windows)";
+#else
     prepareForNobody();
     storeReadOnly("Amt=machine\nPeriod=2\n", Scope::Machine);
     const QByteArray machineWide = stored(Scope::Machine);
@@ -330,6 +348,7 @@ TEST_F(PerUserSettingsTest, AUserWhoMayOnlyReadTheMachineWideStoreGetsEntriesBac
     }
     EXPECT_TRUE(captured.empty());
     EXPECT_EQ(stored(Scope::Machine), machineWide) << "left as it was";
+#endif
 }
 
 TEST_F(PerUserSettingsTest, AUsableMachineWideStoreWinsAndThePerUserOneIsNotTouched) {
@@ -384,6 +403,10 @@ TEST_F(PerUserSettingsTest, WithNeitherStoreUsableTheProgramStartsWithItsDefault
 }
 
 TEST_F(PerUserSettingsTest, WithBothStoresReadOnlyNeitherIsReadNorWritten) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no user to become here, and folder attributes do not stop "
+                    "writing (the registry tests cover the store on Windows)";
+#else
     prepareForNobody();
     storeReadOnly("Amt=machine\n", Scope::Machine);
     storeReadOnly("Amt=mine\n", Scope::User);
@@ -399,9 +422,13 @@ TEST_F(PerUserSettingsTest, WithBothStoresReadOnlyNeitherIsReadNorWritten) {
     EXPECT_TRUE(captured.empty());
     EXPECT_EQ(stored(Scope::Machine), "[General]\nAmt=machine\n");
     EXPECT_EQ(stored(Scope::User), "[General]\nAmt=mine\n");
+#endif
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a small file system of its own to fill up, which only Linux gives";
+#else
     if (geteuid() != 0 || !mountOwnFileSystem("size=8k")) {
         GTEST_SKIP() << "needs a small file system of its own (root) to fill up";
     }
@@ -420,6 +447,7 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(captured.errors(), QStringList{"Failed to set data for 'Amt'"});
     EXPECT_EQ(stored(), before);
+#endif
 }
 
 }  // namespace
