@@ -13,7 +13,8 @@ if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
 fi
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
-actual=$(XDG_CONFIG_DIRS="$settings" xvfb-run --auto-servernum \
+measure() {
+  XDG_CONFIG_DIRS="$settings" xvfb-run --auto-servernum \
   --server-args="-screen 0 ${width}x${height}x24" bash -c '
   "$0" & pid=$!
   for _ in $(seq 300); do
@@ -25,6 +26,10 @@ actual=$(XDG_CONFIG_DIRS="$settings" xvfb-run --auto-servernum \
   y=$(sed -n "s/^ *Absolute upper-left Y: *//p" <<<"$info")
   w=$(sed -n "s/^ *Width: *//p" <<<"$info")
   h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-  echo "$x $y $w $h"' "$program")
+  echo "$x $y $w $h"' "$program"
+}
+# A server that could not start (another one took its display number) measures nothing: once more.
+actual=$(measure) || true
+[ -n "${actual// /}" ] || actual=$(measure) || true
 echo "screen ${width}x${height}: window at x y w h = $actual (expected $expected)"
 [ "$actual" = "$expected" ]
