@@ -15,12 +15,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
-#include <random>
 
 #include "app/mainform.h"
 #include "platform/message_box.h"
@@ -135,9 +135,13 @@ TEST_F(HostileInputTest, HugeStoredFilesAndValuesComeBackWholeAndAreWrittenBack)
         manyLines += "Other" + QByteArray::number(i) + "=" + QByteArray(40, 'v') + "\n";
     }
     QByteArray randomBytes(1 << 20, '\0');
-    std::mt19937 random(11);
+    // Qt's seeded generator, not a std::mt19937 of our own: in the static Windows program the
+    // linker would keep one copy of the engine's refill, and Qt's code, compiled knowing which
+    // registers its own copy leaves alone, crashes with ours (GCC's interprocedural register
+    // allocation across a template both instantiate).
+    QRandomGenerator random(11);
     std::generate(randomBytes.begin(), randomBytes.end(),
-                  [&] { return static_cast<char>(random() & 0xff); });
+                  [&] { return static_cast<char>(random.generate() & 0xff); });
     const Row rows[] = {
         {"a value of a million characters", "[General]\nAmt=" + million + "\n", million, false},
         {"ten megabytes of other values, one line Qt cannot parse",

@@ -20,10 +20,11 @@ int main(int argc, char** argv) {
     }
 #endif
     QApplication app(argc, argv);
-    const QTemporaryDir machine;
-    const QTemporaryDir user;
-    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::Machine, machine.path());
-    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::User, user.path());
+    const QTemporaryDir folder;
+    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::Machine,
+                                     folder.filePath(QStringLiteral("machine")));
+    plimsa::SettingsStore::setFolder(plimsa::SettingsStore::Scope::User,
+                                     folder.filePath(QStringLiteral("user")));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
