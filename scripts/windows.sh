@@ -63,7 +63,9 @@ tests_prefix=$!
   WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wine wineboot --init) >/dev/null 2>&1 &
 c_locale_prefix=$!
 wait "$tests_prefix" "$c_locale_prefix"
-ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
+# The tests draw on the offscreen platform and need no display: with DISPLAY set, Wine starts its
+# X11 desktop for every test process, some fifteen seconds each.
+env -u DISPLAY ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
 
 # The real window, on X servers and in prefixes of its own, at 100 % and at 150 %. After the
 # tests, not among them: every window test that Wine started after it took 20 seconds more.

@@ -285,9 +285,10 @@ TEST_F(ScheduleWindowTest, SavesTheShownViewAsCsvThatReadsBack) {
     EXPECT_EQ(lines[1], "1,599.55,500.00,99.55,99900.45");
     EXPECT_EQ(lines[360], "360,600.00,2.99,597.01,0.00");
 
+    // Closed first: Windows replaces no file that is open.
+    file.close();
     window()->setView(ScheduleView::Yearly);
     ASSERT_TRUE(window()->saveCsv(path));
-    file.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count("\r\n"), 31);
 

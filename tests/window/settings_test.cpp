@@ -112,8 +112,11 @@ TEST_F(SettingsTest, WritesAllEightValuesAsStrings) {
     EXPECT_EQ(written.value("Years").toString(), "30");
     EXPECT_EQ(written.value("SolveFor").toString(), "4") << "no choice is stored as years";
     EXPECT_EQ(written.value("Left").toString(), QString::number((1920 - 371) / 2));
+#ifndef _WIN32
+    // Windows gives a file its folder's access rules, which Qt's permissions do not show.
     EXPECT_EQ(QFile(file()).permissions() & (QFile::WriteOther | QFile::WriteGroup), 0);
     EXPECT_TRUE(QFile(file()).permissions() & QFile::ReadOther);
+#endif
 }
 
 TEST_F(SettingsTest, StoredValuesGiveTheirChoices) {
@@ -244,6 +247,25 @@ TEST_F(SettingsTest, AHandWrittenLineWithCommasIsReadAsItsTextInEitherStore) {
         EXPECT_EQ(written.value("Amt"), QVariant(QString("$1,000.00"))) << "written as one text";
     }
 }
+
+#ifdef _WIN32
+// Windows cannot take the right to write from a folder through its attributes; a file whose
+// read-only attribute is set is a machine-wide store that can only be read: it is neither read
+// nor written, and the entries go to the per-user store.
+TEST_F(SettingsTest, AReadOnlyMachineWideFileIsLeftAlone) {
+    store("Amt=stored\n");
+    ASSERT_TRUE(QFile(file()).setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    {
+        auto window = start();
+        EXPECT_EQ(window->controls().amted->text(), "") << "nothing read";
+        window->controls().amted->setText("5");
+    }
+    EXPECT_EQ(stored(), "[General]\nAmt=stored\n") << "nothing written";
+    EXPECT_EQ(start()->controls().amted->text(), "5") << "kept in the per-user store";
+    EXPECT_TRUE(captured.empty());
+    QFile(file()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+#endif
 
 TEST_F(SettingsTest, TheLastWindowToCloseWins) {
     auto first = start();
