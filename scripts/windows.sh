@@ -6,7 +6,7 @@
 # the installer, and checks the installer under Wine. scripts/setup.sh installs what it needs.
 #
 # The static Qt comes from scripts/qt-mingw.sh: unpacked from PLIMSA_QT_MINGW_ARCHIVE when that
-# names a prebuilt archive, otherwise built from Debian's sources once (about 50 minutes).
+# names a prebuilt archive, otherwise built from Debian's sources once (about half an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,7 +69,8 @@ ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
 
 # The zip as a user unpacks it, anywhere: its files, plimsa-calc.exe from there, and the window
 # from there on X servers and in prefixes of its own, at 100 % and at 150 %. After the tests,
-# not among them: every window test that Wine started after the window took 20 seconds more.
+# not among them: a prefix where nothing runs for a while loses its desktop process, and Wine
+# then takes 10 to 20 seconds more to start each program there.
 echo "== the zip, unpacked into a folder of its own"
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/build-mingw/plimsa-$version-win64.zip")
 portable="$unpacked/plimsa-$version-win64"
