@@ -6,7 +6,7 @@
 #   unpacked into the cache once and reused while the archive's contents stay the same.
 # - Otherwise Qt is built from Debian's own source package of qtbase (Core, Gui, Widgets,
 #   PrintSupport, Test; platform plugins windows, offscreen, minimal) with Debian's MinGW-w64
-#   g++ and Debian's host Qt tools (moc, rcc, uic), about 50 minutes on 2 cores, once.
+#   g++ and Debian's host Qt tools (moc, rcc, uic), about half an hour on 2 cores, once.
 #
 # The cache is PLIMSA_QT_MINGW_CACHE, by default ~/.cache/plimsa/qt-mingw.
 set -euo pipefail
@@ -86,7 +86,7 @@ build_from_source() {
     echo "$dir/qt6-mingw-static"
     return
   fi
-  log "building Qt $qt_version for Windows from Debian's sources in $dir (about 50 minutes)"
+  log "building Qt $qt_version for Windows from Debian's sources in $dir (about half an hour)"
   "$repo/scripts/setup.sh" >&2
   local needed=(dpkg-dev libwine-dev) missing=()
   for p in "${needed[@]}"; do

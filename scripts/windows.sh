@@ -6,7 +6,7 @@
 # the installer, and checks the installer under Wine. scripts/setup.sh installs what it needs.
 #
 # The static Qt comes from scripts/qt-mingw.sh: unpacked from PLIMSA_QT_MINGW_ARCHIVE when that
-# names a prebuilt archive, otherwise built from Debian's sources once (about 50 minutes).
+# names a prebuilt archive, otherwise built from Debian's sources once (about half an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +38,9 @@ WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine.XXXXXX")"
 PLIMSA_C_LOCALE_WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-c.XXXXXX")"
 export WINEPREFIX PLIMSA_C_LOCALE_WINEPREFIX
 prefixes=("$WINEPREFIX" "$PLIMSA_C_LOCALE_WINEPREFIX")
+unpacked=$(mktemp -d)
 cleanup() {
+  rm -rf "$unpacked"
   for prefix in "${prefixes[@]}"; do
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
@@ -67,13 +69,24 @@ wait "$tests_prefix" "$c_locale_prefix"
 # X11 desktop for every test process, some fifteen seconds each.
 env -u DISPLAY ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
 
-# The real window, on X servers and in prefixes of its own, at 100 % and at 150 %. After the
-# tests, not among them: every window test that Wine started after it took 20 seconds more.
+# The zip as a user unpacks it, anywhere: its files, plimsa-calc.exe from there, and the window
+# from there on X servers and in prefixes of its own, at 100 % and at 150 %. After the tests,
+# not among them: a prefix where nothing runs for a while loses its desktop process, and Wine
+# then takes 10 to 20 seconds more to start each program there.
+echo "== the zip, unpacked into a folder of its own"
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/build-mingw/plimsa-$version-win64.zip")
+portable="$unpacked/plimsa-$version-win64"
+contents=$(cd "$portable" && ls | LC_ALL=C sort | paste -sd' ')
+echo "$contents"
+[ "$contents" = "LICENSE.txt README.md plimsa-calc.exe plimsa.exe" ] ||
+  { echo "windows: the zip holds other files" >&2; exit 1; }
+LC_ALL=en_US.UTF-8 wine "$portable/plimsa-calc.exe" --solve payment --amount 100000 --rate 6 \
+  --years 30 | tr -d '\r' | grep -x 'Monthly Payment  \$599\.55'
 echo "== the window under Wine on Xvfb"
-tests/xvfb/wine_window.sh build-mingw/plimsa.exe 1920 1080 774 295 371 490
-tests/xvfb/wine_window.sh build-mingw/plimsa.exe 2561 1440 1095 475 557 735
+tests/xvfb/wine_window.sh "$portable/plimsa.exe" 1920 1080 774 295 371 490
+tests/xvfb/wine_window.sh "$portable/plimsa.exe" 2561 1440 1095 475 557 735
 
-echo "== the downloads: the programs as shipped, the zip and the installer"
-ls -l "build-mingw/resources/windows/plimsa-$version-win64/"*.exe \
-  "build-mingw/plimsa-$version-win64.zip" "build-mingw/plimsa-$version-setup.exe"
+echo "== the programs as shipped, the zip and the installer"
+ls -l "$portable/"*.exe "build-mingw/plimsa-$version-win64.zip" \
+  "build-mingw/plimsa-$version-setup.exe"
 tests/windows/installer.sh "build-mingw/plimsa-$version-setup.exe" "$version"

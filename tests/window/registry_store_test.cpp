@@ -79,11 +79,16 @@ class RegistryStoreTest : public test_support::WindowTest {
     }
 
     std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(settings); }
+    void numberValueStopsTheStart();
+    void stringEndsAtItsFirstZero();
 
     bool usingKey = false;
 };
 
-TEST_F(RegistryStoreTest, TheEightValuesAreWrittenAsStringsAtExitAndReadAtTheNextStart) {
+// One test for the key's cases, since CTest runs each test in a process of its own and two at
+// a time, and the key is the machine's (under Wine, the prefix's) alone.
+TEST_F(RegistryStoreTest, StringsAtExitReadBackNumbersReportedAndTextsUpToTheirFirstZero) {
+    SCOPED_TRACE("the eight values are written as strings at exit and read at the next start");
     {
         auto window = start();
         EXPECT_FALSE(keyExists()) << "a start without the key creates nothing";
@@ -115,9 +120,14 @@ TEST_F(RegistryStoreTest, TheEightValuesAreWrittenAsStringsAtExitAndReadAtTheNex
     EXPECT_TRUE(ui.payrb->isChecked());
     EXPECT_EQ(window->pos(), QPoint(12, 34));
     EXPECT_TRUE(captured.empty());
+    window.reset();
+    numberValueStopsTheStart();
+    stringEndsAtItsFirstZero();
 }
 
-TEST_F(RegistryStoreTest, ANumberValueStopsTheStartAndIsWrittenBackAsAString) {
+void RegistryStoreTest::numberValueStopsTheStart() {
+    SCOPED_TRACE("a number value stops the start and is written back as a string");
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kKey);
     writeString(L"Amt", L"100");
     writeNumber(L"Rate", 5);
     writeString(L"Payment", L"599");
@@ -131,7 +141,9 @@ TEST_F(RegistryStoreTest, ANumberValueStopsTheStartAndIsWrittenBackAsAString) {
     EXPECT_EQ(readValue(L"Rate").text, L"");
 }
 
-TEST_F(RegistryStoreTest, AStringIsReadUpToItsFirstZero) {
+void RegistryStoreTest::stringEndsAtItsFirstZero() {
+    SCOPED_TRACE("a string is read up to its first zero");
+    captured.clear();
     writeString(L"Amt", std::wstring(L"12\0 34", 6));
     auto window = start();
     EXPECT_EQ(window->controls().amted->text(), "12");
