@@ -65,9 +65,11 @@ tests_prefix=$!
   WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wine wineboot --init) >/dev/null 2>&1 &
 c_locale_prefix=$!
 wait "$tests_prefix" "$c_locale_prefix"
-# The tests draw on the offscreen platform and need no display: with DISPLAY set, Wine starts its
-# X11 desktop for every test process, some fifteen seconds each.
-env -u DISPLAY ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
+# A prefix where nothing runs for a while loses its desktop process, and Wine then takes 10 to 20
+# seconds more to start each program there: a Notepad kept open holds the desktop for the tests.
+wine notepad >/dev/null 2>&1 &
+ctest --test-dir build-mingw --output-on-failure -j "$(nproc)"
+wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
 
 # The zip as a user unpacks it, anywhere: its files, plimsa-calc.exe from there, and the window
 # from there on X servers and in prefixes of its own, at 100 % and at 150 %. After the tests,
