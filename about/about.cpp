@@ -99,7 +99,7 @@ void TAboutForm::centreOnScreen() {
                active != nullptr && active != this && active->windowHandle() != nullptr) {
         frame = active->windowHandle()->frameMargins();
     }
-    const QPoint centred = centredPosition(primaryScreenSize(), outerSize(this, frame));
+    const QPoint centred = centredPosition(primaryScreenSize(), outerSize(size(), frame));
     move(std::max(0, centred.x()), std::max(0, centred.y()));
 }
 

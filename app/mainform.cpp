@@ -58,6 +58,11 @@ double displayScale() {
     return 1.5;
 }
 
+// A display scale as the percentage the windows are scaled by: 100, 125 or 150.
+int scalePercent(double scale) {
+    return static_cast<int>(std::lround(scale * 100));
+}
+
 }  // namespace
 
 TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
@@ -162,13 +167,12 @@ void TForm1::FormCreate() {
     // that, and the window is centred for the size it will have, so that it lies wholly on the
     // screen.
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    QSize outer = outerSize(this, frame);
+    QSize client = size();
     if (toolkitScalesTheDisplay()) {
-        const int percent = static_cast<int>(std::lround(displayScale() * 100));
-        outer =
-            QSize(MulDiv(width(), percent, 100), MulDiv(height(), percent, 100)) + (outer - size());
+        const int percent = scalePercent(displayScale());
+        client = QSize(MulDiv(client.width(), percent, 100), MulDiv(client.height(), percent, 100));
     }
-    const QPoint centred = centredPosition(primaryScreenSize(), outer);
+    const QPoint centred = centredPosition(primaryScreenSize(), outerSize(client, frame));
     move(centred.x(), centred.y());
 
     readregistry();
@@ -178,13 +182,13 @@ void TForm1::FormCreate() {
     }
 
     scalefactor = displayScale();
-    scaleBy(this, static_cast<int>(std::lround(scalefactor * 100)), 100);
+    scaleBy(this, scalePercent(scalefactor), 100);
 }
 
 // The About window is scaled once, when the main window is first shown.
 void TForm1::FormShow() {
     if (AboutForm != nullptr) {
-        scaleBy(AboutForm, static_cast<int>(std::lround(scalefactor * 100)), 100);
+        scaleBy(AboutForm, scalePercent(scalefactor), 100);
     }
 }
 

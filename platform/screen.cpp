@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 namespace plimsa {
 
@@ -39,9 +38,8 @@ QPoint centredPosition(QSize screen, QSize outer) {
     return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
 }
 
-QSize outerSize(const QWidget* window, QMargins frame) {
-    return {window->width() + frame.left() + frame.right(),
-            window->height() + frame.top() + frame.bottom()};
+QSize outerSize(QSize client, QMargins frame) {
+    return client.grownBy(frame);
 }
 
 void setPrimaryScreenForTesting(std::optional<ScreenForTesting> screen) {

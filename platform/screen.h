@@ -12,8 +12,6 @@
 #include <QSize>
 #include <optional>
 
-class QWidget;
-
 namespace plimsa {
 
 // The primary display's size in device-independent pixels: the units that window positions and
@@ -32,7 +30,7 @@ bool toolkitScalesTheDisplay();
 QPoint centredPosition(QSize screen, QSize outer);
 
 // A window's outer size: its client size plus the frame a window manager draws around it.
-QSize outerSize(const QWidget* window, QMargins frame);
+QSize outerSize(QSize client, QMargins frame);
 
 // Tests fix the size (in device-independent pixels) and the pixel ratio that the program sees;
 // std::nullopt measures the real display again.

@@ -151,7 +151,11 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, bool storedMal
     : settings_(std::move(settings)), storedMalformed_(storedMalformed) {}
 
 std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
-    auto settings = openScope(machineUsable() ? Scope::Machine : Scope::User, create);
+    // The machine-wide store when it opens, or could be created; the per-user one otherwise.
+    auto settings = openScope(Scope::Machine, create);
+    if (settings == nullptr && !machineUsable()) {
+        settings = openScope(Scope::User, create);
+    }
     if (settings == nullptr) {
         return nullptr;
     }
