@@ -157,7 +157,7 @@ class Run {
         return !passes;
     }
     bool failsAmount() { return fails(amount_ > 0.0, messages::kAmount, Field::Amount); }
-    bool failsRate() { return fails(rate_ > 0.0 && rate_ < 100.0, messages::kRate, Field::Rate); }
+    bool failsRate() { return fails(rateAccepted(rate_), messages::kRate, Field::Rate); }
     bool failsPayment() { return fails(payment_ > 0.0, messages::kPayment, Field::Payment); }
     bool failsYears() { return fails(years_ > 0.0, messages::kYears, Field::Years); }
 

@@ -18,6 +18,11 @@ void formatentries(Entries& entries, const FormatSettings& settings);
 // false when it ended in a message.
 bool calculate(Entries& entries, const FormatSettings& settings);
 
+// The Calculate command's check of an annual rate in percent: above 0 and below 100.
+inline bool rateAccepted(double rate) {
+    return rate > 0.0 && rate < 100.0;
+}
+
 namespace messages {
 inline constexpr const char* kAmount = "Loan amount must be greater than zero.";
 inline constexpr const char* kRate = "Interest rate must be greater than zero and less than 100%";

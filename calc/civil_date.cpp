@@ -108,4 +108,8 @@ std::string isoDateText(const CivilDate& date) {
     return buffer.data();
 }
 
+std::string isoDateText(const std::optional<CivilDate>& date) {
+    return date ? isoDateText(*date) : std::string();
+}
+
 }  // namespace plimsa

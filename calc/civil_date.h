@@ -36,5 +36,7 @@ CivilDate addMonths(const CivilDate& date, long long months);
 std::optional<CivilDate> parseIsoDate(std::string_view text);
 // "YYYY-MM-DD", the year with at least four digits.
 std::string isoDateText(const CivilDate& date);
+// The same for a date that may be missing: empty then.
+std::string isoDateText(const std::optional<CivilDate>& date);
 
 }  // namespace plimsa

@@ -37,9 +37,6 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
         return std::nullopt;  // too many payments in any case, and n x years could overflow
     }
     const double count = toStoredDouble(Checked(periodsPerYear) * years);
-    if (!(count <= kMaxSchedulePayments + 1.0)) {
-        return std::nullopt;
-    }
     const double nearest = std::nearbyint(count);
     if (std::fabs(count - nearest) <= 1e-9 * nearest) {
         return static_cast<long long>(nearest);

@@ -6,10 +6,6 @@ namespace plimsa {
 
 namespace {
 
-std::string dateText(const std::optional<CivilDate>& date) {
-    return date ? isoDateText(*date) : std::string();
-}
-
 // One CSV record. No field of ours holds a comma, a quote or a line break, so none is quoted.
 std::string csvRecord(const std::vector<std::string>& fields) {
     std::string text;
@@ -39,7 +35,8 @@ std::string scheduleCsv(const Schedule& schedule, ScheduleView view) {
                                                std::to_string(year.firstPayment),
                                                std::to_string(year.lastPayment)};
             if (withDates) {
-                fields.insert(fields.end(), {dateText(year.firstDate), dateText(year.lastDate)});
+                fields.insert(fields.end(),
+                              {isoDateText(year.firstDate), isoDateText(year.lastDate)});
             }
             fields.insert(fields.end(), {centsText(year.paid), centsText(year.interest),
                                          centsText(year.principal), centsText(year.balance)});
@@ -57,7 +54,7 @@ std::string scheduleCsv(const Schedule& schedule, ScheduleView view) {
     for (const ScheduleRow& row : schedule.rows) {
         std::vector<std::string> fields = {std::to_string(row.number)};
         if (withDates) {
-            fields.push_back(dateText(row.date));
+            fields.push_back(isoDateText(row.date));
         }
         fields.insert(fields.end(), {centsText(row.payment), centsText(row.interest),
                                      centsText(row.principal), centsText(row.balance)});

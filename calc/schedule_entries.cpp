@@ -10,7 +10,7 @@ std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings
     const auto rate = read(Field::Rate);
     const auto payment = read(Field::Payment);
     // The Calculate command's checks.
-    if (!amount || !rate || !payment || !(*amount > 0.0) || !(*rate > 0.0 && *rate < 100.0) ||
+    if (!amount || !rate || !payment || !(*amount > 0.0) || !rateAccepted(*rate) ||
         !(*payment > 0.0)) {
         return std::nullopt;
     }

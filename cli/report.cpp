@@ -28,8 +28,9 @@ constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
     {"interestPaid", Field::InterestPaid},
 }};
 
-}  // namespace
-
+// One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
+// where empty or no number), "message" and "error" (null when absent), and when asked for the
+// "schedule" (null when it could not be made) and its "scheduleTotals".
 nlohmann::ordered_json jsonObject(const Outcome& outcome) {
     nlohmann::ordered_json report;
     nlohmann::ordered_json values;
@@ -51,6 +52,8 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
     }
     return report;
 }
+
+}  // namespace
 
 std::string jsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

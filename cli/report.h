@@ -8,11 +8,9 @@
 
 namespace plimsa::cli {
 
-// One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
-// where empty or no number), "message" and "error" (null when absent), and when asked for the
-// "schedule" (null when it could not be made) and its "scheduleTotals".
-nlohmann::ordered_json jsonObject(const Outcome& outcome);
-// That object on one line.
+// One JSON object on one line: the six field texts, "values" (the six as numbers, rate in
+// percent, null where empty or no number), "message" and "error" (null when absent), and when
+// asked for the "schedule" (null when it could not be made) and its "scheduleTotals".
 std::string jsonReport(const Outcome& outcome);
 
 // The six fields beside their window labels, then the schedule when there is one.

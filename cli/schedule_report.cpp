@@ -1,7 +1,6 @@
 #include "cli/schedule_report.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "calc/display_formats.h"
@@ -31,7 +30,7 @@ std::string alignedTable(const std::vector<Column>& columns) {
         }
         widths.push_back(width);
     }
-    const auto line = [&](const std::function<const std::string&(const Column&)>& cellOf) {
+    const auto line = [&](const auto& cellOf) {
         std::string text;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string& cell = cellOf(columns[i]);
@@ -49,10 +48,6 @@ std::string alignedTable(const std::vector<Column>& columns) {
             line([row](const Column& column) -> const std::string& { return column.cells[row]; });
     }
     return text;
-}
-
-std::string dateText(const std::optional<CivilDate>& date) {
-    return date ? isoDateText(*date) : std::string();
 }
 
 bool dated(const Schedule& schedule) {
@@ -74,7 +69,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
             const std::string cells[] = {
                 std::to_string(year.year),
                 std::to_string(year.firstPayment) + "-" + std::to_string(year.lastPayment),
-                dateText(year.lastDate),
+                isoDateText(year.lastDate),
                 money(year.paid),
                 money(year.interest),
                 money(year.principal),
@@ -87,7 +82,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
         columns = {{"No.", {}},      {"Date", {}},      {"Payment", {}},
                    {"Interest", {}}, {"Principal", {}}, {"Balance", {}}};
         for (const ScheduleRow& row : schedule.rows) {
-            const std::string cells[] = {std::to_string(row.number), dateText(row.date),
+            const std::string cells[] = {std::to_string(row.number), isoDateText(row.date),
                                          money(row.payment),         money(row.interest),
                                          money(row.principal),       money(row.balance)};
             for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -140,8 +135,8 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view)
             item["firstPayment"] = year.firstPayment;
             item["lastPayment"] = year.lastPayment;
             if (withDates) {
-                item["firstDate"] = dateText(year.firstDate);
-                item["lastDate"] = dateText(year.lastDate);
+                item["firstDate"] = isoDateText(year.firstDate);
+                item["lastDate"] = isoDateText(year.lastDate);
             }
             putAmounts(item, "paid", year.paid, year.interest, year.principal, year.balance);
             items.push_back(std::move(item));
@@ -152,7 +147,7 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view)
         nlohmann::ordered_json item;
         item["number"] = row.number;
         if (withDates) {
-            item["date"] = dateText(row.date);
+            item["date"] = isoDateText(row.date);
         }
         putAmounts(item, "payment", row.payment, row.interest, row.principal, row.balance);
         items.push_back(std::move(item));
