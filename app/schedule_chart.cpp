@@ -124,13 +124,7 @@ QColor ScheduleChart::seriesColour(int series) const {
 
 // A tick's amount in the currency format without the cents it never has.
 QString ScheduleChart::wholeMoney(double units) const {
-    QString text = QString::fromStdString(currencyFormat(std::round(units), settings_));
-    const QString cents = QString::fromStdString(settings_.decimalSeparator) + QStringLiteral("00");
-    const qsizetype where = text.lastIndexOf(cents);
-    if (where >= 0) {
-        text.remove(where, cents.size());
-    }
-    return text;
+    return QString::fromStdString(wholeCurrencyFormat(std::round(units), settings_));
 }
 
 void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
@@ -239,7 +233,7 @@ QString ScheduleChart::valuesAt(QPoint position) const {
         std::clamp<long>(nearest, 0, static_cast<long>(points_.size()) - 1));
     const Point& point = points_[index];
     const auto money = [this](Cents cents) {
-        return QString::fromStdString(currencyFormat(centsValue(cents), settings_));
+        return QString::fromStdString(centsFormat(cents, settings_));
     };
     const QString when = point.number == 0 ? tr("Before the first payment")
                                            : tr("After payment %1 (year %2)")

@@ -13,9 +13,9 @@ ScheduleModel::ScheduleModel(const FormatSettings& settings, QObject* parent)
     resetColumns();
 }
 
-void ScheduleModel::setSchedule(std::optional<Schedule> schedule) {
+void ScheduleModel::setSchedule(const Schedule* schedule) {
     beginResetModel();
-    schedule_ = std::move(schedule);
+    schedule_ = schedule;
     resetColumns();
     endResetModel();
 }
@@ -32,7 +32,7 @@ void ScheduleModel::setView(ScheduleView view) {
 
 // The date column only for a dated schedule; the yearly summary names the payments it sums.
 void ScheduleModel::resetColumns() {
-    const bool dated = schedule_ && schedule_->loan.firstPaymentDate.has_value();
+    const bool dated = schedule_ != nullptr && schedule_->loan.firstPaymentDate.has_value();
     columns_ = {Column::Number};
     if (view_ == ScheduleView::Yearly) {
         columns_.push_back(Column::Payments);
@@ -45,7 +45,7 @@ void ScheduleModel::resetColumns() {
 }
 
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !schedule_) {
+    if (parent.isValid() || schedule_ == nullptr) {
         return 0;
     }
     const std::size_t count =
@@ -147,7 +147,7 @@ QString ScheduleModel::amountText(Column column, const Amounts& amounts) const {
 }
 
 QString ScheduleModel::money(Cents cents) const {
-    return QString::fromStdString(currencyFormat(centsValue(cents), settings_));
+    return QString::fromStdString(centsFormat(cents, settings_));
 }
 
 QStringList ScheduleModel::headers() const {

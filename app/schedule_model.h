@@ -18,9 +18,9 @@ class ScheduleModel : public QAbstractTableModel {
   public:
     explicit ScheduleModel(const FormatSettings& settings, QObject* parent = nullptr);
 
-    // Nothing shows no rows.
-    void setSchedule(std::optional<Schedule> schedule);
-    const std::optional<Schedule>& schedule() const { return schedule_; }
+    // Shows the schedule, which its owner keeps alive while it is shown; null shows no rows.
+    void setSchedule(const Schedule* schedule);
+    const Schedule* schedule() const { return schedule_; }
 
     void setView(ScheduleView view);
     ScheduleView view() const { return view_; }
@@ -59,7 +59,7 @@ class ScheduleModel : public QAbstractTableModel {
     QString money(Cents cents) const;
 
     FormatSettings settings_;
-    std::optional<Schedule> schedule_;
+    const Schedule* schedule_ = nullptr;
     ScheduleView view_ = ScheduleView::Payments;
     std::vector<Column> columns_;
 };

@@ -10,17 +10,6 @@
 
 namespace plimsa {
 
-namespace {
-
-// Whether the fields still show the loan that was calculated, by the terms a schedule uses.
-bool sameTerms(const Loan& shown, const Loan& calculated) {
-    return shown.amount == calculated.amount && shown.annualRate == calculated.annualRate &&
-           shown.payment == calculated.payment && shown.years == calculated.years &&
-           shown.period == calculated.period;
-}
-
-}  // namespace
-
 ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
                                const FormatSettings& settings,
                                std::initializer_list<QLineEdit*> resultFields)
@@ -73,7 +62,7 @@ void ScheduleOpener::calculated() {
 
 void ScheduleOpener::open() {
     const std::optional<Loan> shown = loanFromEntries(entries_, settings_);
-    if (!calculatedLoan_ || !shown || !sameTerms(*shown, *calculatedLoan_)) {
+    if (!calculatedLoan_ || !shown || *shown != *calculatedLoan_) {
         showMessage(QString::fromUtf8(messages::kNoLoan));
         return;
     }

@@ -252,7 +252,7 @@ void ScheduleWindow::refresh() {
     Loan dated = *loan_;
     dated.firstPaymentDate = chosenDate();
     outcome_ = buildSchedule(dated);
-    model_->setSchedule(outcome_.schedule);
+    model_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
@@ -268,7 +268,7 @@ QString ScheduleWindow::summary() const {
     }
     const Schedule& schedule = *outcome_.schedule;
     const auto money = [this](Cents cents) {
-        return QString::fromStdString(currencyFormat(centsValue(cents), settings_));
+        return QString::fromStdString(centsFormat(cents, settings_));
     };
     QString text =
         tr("%1 at %2% a year: %3 %4 payments of %5")

@@ -9,6 +9,10 @@ std::string currencyFormat(Extended value, const FormatSettings& settings) {
     return floatToText(value, FloatStyle::Currency, 14, 2, settings);
 }
 
+std::string wholeCurrencyFormat(Extended value, const FormatSettings& settings) {
+    return floatToText(value, FloatStyle::Currency, 14, 0, settings);
+}
+
 std::string percentFormat(Extended value, const FormatSettings& settings) {
     return floatToText(value, FloatStyle::Fixed, 3, 2, settings);
 }

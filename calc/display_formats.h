@@ -14,6 +14,8 @@ namespace plimsa {
 
 // Amounts, payments and the totals: currency style, 14 significant digits, 2 decimals.
 std::string currencyFormat(Extended value, const FormatSettings& settings);
+// Whole amounts, such as a chart's ticks: currency style, 14 significant digits, no decimals.
+std::string wholeCurrencyFormat(Extended value, const FormatSettings& settings);
 // The annual rate (the caller appends "%" or " %"): fixed, 3 significant digits, 2 decimals.
 std::string percentFormat(Extended value, const FormatSettings& settings);
 // The years spinner: fixed, 3 significant digits, no decimals.

@@ -1,5 +1,7 @@
 #include "calc/schedule.h"
 
+#include "calc/display_formats.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -232,6 +234,10 @@ std::string centsText(Cents cents) {
 
 Extended centsValue(Cents cents) {
     return static_cast<Extended>(cents) / 100;
+}
+
+std::string centsFormat(Cents cents, const FormatSettings& settings) {
+    return currencyFormat(centsValue(cents), settings);
 }
 
 }  // namespace plimsa

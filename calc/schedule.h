@@ -53,6 +53,8 @@ struct Loan {
     std::optional<double> years;
     Period period = Period::Monthly;
     std::optional<CivilDate> firstPaymentDate;
+
+    friend bool operator==(const Loan&, const Loan&) = default;
 };
 
 struct ScheduleRow {
@@ -124,6 +126,8 @@ ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings
 // CSV and JSON; and as the value the display formats take (currencyFormat).
 std::string centsText(Cents cents);
 Extended centsValue(Cents cents);
+// An amount of cents in the currency format, as the tables show it.
+std::string centsFormat(Cents cents, const FormatSettings& settings);
 
 namespace messages {
 inline constexpr const char* kNoLoan =

@@ -58,9 +58,7 @@ bool dated(const Schedule& schedule) {
 
 std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings) {
-    const auto money = [&settings](Cents cents) {
-        return currencyFormat(centsValue(cents), settings);
-    };
+    const auto money = [&settings](Cents cents) { return centsFormat(cents, settings); };
     std::vector<Column> columns;
     if (view == ScheduleView::Yearly) {
         columns = {{"Year", {}},     {"Payments", {}},  {"Until", {}},  {"Paid", {}},

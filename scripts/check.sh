@@ -4,6 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-cmake -S . -B build -G Ninja -DPLIMSA_WERROR=ON >/dev/null
-cmake --build build
+scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" -E '^xvfb\.'

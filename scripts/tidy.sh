@@ -4,9 +4,8 @@
 # Any finding fails. Usage: scripts/tidy.sh [file regex]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/compile_commands.json ] || cmake -S . -B build -G Ninja -DPLIMSA_WERROR=ON >/dev/null
-# The generated sources (moc, uic) must exist for the files that include them.
-cmake --build build >/dev/null
+# The compile commands, and the generated sources (moc, uic) the files include.
+scripts/build.sh >/dev/null
 run-clang-tidy -p build -j "$(nproc)" -quiet "${1:-$PWD/(app|about|calc|cli|platform|tests|bench)/}" \
   >build/tidy.log 2>&1 || true
 # Findings in a header show once for each file that includes it; colours are dropped.

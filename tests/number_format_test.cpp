@@ -156,6 +156,14 @@ TEST(NumberFormatCurrency, EuroSettings) {
     EXPECT_EQ(currencyFormat(123456789012345, settings), "1,2345678901235E14");
 }
 
+// The chart's ticks: the currency format without the decimals, in either region's patterns.
+TEST(NumberFormatCurrency, WholeAmountsShowNoDecimals) {
+    EXPECT_EQ(wholeCurrencyFormat(250000, dollarSettings()), "$250,000");
+    EXPECT_EQ(wholeCurrencyFormat(0, dollarSettings()), "$0");
+    EXPECT_EQ(wholeCurrencyFormat(1234567, euroSettings()), "1.234.567 €");
+    EXPECT_EQ(wholeCurrencyFormat(-5000, euroSettings()), "-5.000 €");
+}
+
 TEST(NumberFormatCurrency, GroupsTheIntegerPartInThrees) {
     const struct {
         double value;
