@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# The developer's loop: formatting, the g++ build and the unit and window tests, in two
-# minutes at most from a warm build. CI (scripts/test.sh) runs these and the slower stages.
+# The developer's loop: formatting, the g++ build and the unit and window tests (not the checks
+# on a real X server), in two minutes at most from a warm build. CI's first stages
+# (scripts/test.sh) run the same steps, then the real-screen checks and the slower stages.
+# Usage: scripts/check.sh [format] [build] [tests]   (default: all three, in this order)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)" -E '^xvfb\.'
+
+steps=("$@")
+[ ${#steps[@]} -gt 0 ] || steps=(format build tests)
+for step in "${steps[@]}"; do
+  case $step in
+    format) git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror ;;
+    build) scripts/build.sh ;;
+    tests) ctest --test-dir build --output-on-failure -j "$(nproc)" -E '^xvfb\.' ;;
+    *)
+      echo "check: no step $step (format, build, tests)" >&2
+      exit 2
+      ;;
+  esac
+done

@@ -4,22 +4,17 @@
 # what it writes; neither the build nor CI runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 app_id=example.kestrinsoftware.Plimsa
 svg=resources/icons/plimsa.svg
 png_sizes=(16 22 24 32 48 64 128 256)
 ico_sizes=(16 24 32 48 64 256)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
 need=()
 command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
 command -v icotool >/dev/null || need+=(icoutils)
-if [ ${#need[@]} -gt 0 ]; then
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${need[@]}" >/dev/null
-fi
+ensure_packages "${need[@]}"
 
 for n in "${png_sizes[@]}"; do
   dir=resources/icons/hicolor/${n}x${n}/apps

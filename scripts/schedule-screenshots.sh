@@ -4,6 +4,7 @@
 # Usage: scripts/schedule-screenshots.sh [OUTPUT_DIR [BUILD_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 out=${1:-build/screenshots}
 build=${2:-build}
 tool=$build/bench/schedule_window/plimsa_schedule_screenshot
@@ -17,8 +18,7 @@ for palette in light dark; do
   for scale in 1 2; do
     LC_ALL=${SCREENSHOT_LOCALE:-en_US.UTF-8} QT_SCALE_FACTOR=$scale \
       XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" \
-      xvfb-run --auto-servernum --server-args="-screen 0 2560x1600x24" \
-      "$tool" "$out/schedule-$palette-${scale}x.png" "$palette"
+      with_xvfb 2560x1600 -- "$tool" "$out/schedule-$palette-${scale}x.png" "$palette"
     echo "saved $out/schedule-$palette-${scale}x.png"
   done
 done

@@ -2,6 +2,7 @@
 # Installs what building and testing Plimsa needs on Debian 12, when it is missing: the
 # toolchain and libraries from Debian's packages, and the two locales the tests use.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 packages=(
   g++ clang cmake ninja-build pkg-config
@@ -16,29 +17,7 @@ packages=(
 )
 locales_needed=(en_US de_DE)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "$@"
-  else
-    echo "setup: need root to run: $*" >&2
-    return 1
-  fi
-}
-
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+ensure_packages "${packages[@]}"
 
 for l in "${locales_needed[@]}"; do
   if ! locale -a 2>/dev/null | grep -qix "${l}.utf8"; then

@@ -6,7 +6,8 @@
 #   build       the g++ build (warnings are errors) and every test under CTest
 #   tidy        clang-tidy (.clang-tidy) over the sources, on the g++ build's compile commands
 #   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, every test
-#   package     the Debian packages, checked with dpkg-deb and lintian, installed and removed
+#   package     the Debian packages, checked with dpkg-deb and lintian, installed apart from
+#               the host (a private mount namespace) and run
 #   fuzz        each libFuzzer target for 60 seconds
 #   windows     the MinGW-w64 cross-build and its tests under Wine
 # Usage: scripts/test.sh [stage ...]   (default: every stage, in this order)
@@ -15,10 +16,11 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 
 stage_format() {
-  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+  scripts/check.sh format
 }
+# The developer's loop's build and tests, then the checks on a real X server.
 stage_build() {
-  scripts/build.sh && ctest --test-dir build --output-on-failure -j "$(nproc)"
+  scripts/check.sh build tests && ctest --test-dir build --output-on-failure -R '^xvfb\.'
 }
 stage_tidy() {
   scripts/tidy.sh

@@ -9,6 +9,7 @@
 # names a prebuilt archive, otherwise built from Debian's sources once (about half an hour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 qt=$(scripts/qt-mingw.sh)
 # A build folder configured without Qt (or with another Qt) starts afresh.
@@ -25,14 +26,7 @@ cmake --build build-mingw
 cmake --build build-mingw --target windows_downloads
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-mingw/CMakeCache.txt)
 
-# Quiet, and no installer dialogs for Wine's Mono and Gecko.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine opens a window for any program that runs Qt's event loop, even on the offscreen
-# platform: an X server for the tests.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-
+wine_env
 # One prefix for the tests, one whose user has the C locale's settings (tests/cli).
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine.XXXXXX")"
 PLIMSA_C_LOCALE_WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-c.XXXXXX")"
@@ -45,21 +39,16 @@ cleanup() {
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
   done
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$display_file"
+  xvfb_stop
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || { echo "windows: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$display_file")"
-export DISPLAY
+# Wine opens a window for any program that runs Qt's event loop, even on the offscreen
+# platform: an X server for the tests.
+xvfb_start 1920x1080
 
 # Each prefix is made once and its server kept until the end, so that a test starts in a
 # fraction of a second rather than seconds.
-scripts/wine-prefix.sh >/dev/null 2>&1 &
+wine_prefix_make >/dev/null 2>&1 &
 tests_prefix=$!
 (WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wineserver -p &&
   WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wine wineboot --init) >/dev/null 2>&1 &

@@ -7,8 +7,8 @@ runs=${1:-30}
 build=${2:-build}
 
 if [ "${PLIMSA_BENCH_INNER:-}" != 1 ]; then
-  PLIMSA_BENCH_INNER=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
-    bash "$0" "$runs" "$build" | python3 -c '
+  source "$(dirname "$0")/../../scripts/lib.sh"
+  PLIMSA_BENCH_INNER=1 with_xvfb 1920x1080 -- bash "$0" "$runs" "$build" | python3 -c '
 import sys, statistics
 data = {}
 for line in sys.stdin:

@@ -5,9 +5,11 @@
 # the right figures; a silent uninstall leaves nothing of it but the settings key.
 # Usage: installer.sh SETUP_EXE VERSION
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 setup=$(realpath "$1")
 version=$2
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
+wine_env
+export LC_ALL=en_US.UTF-8
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-setup.XXXXXX")
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT

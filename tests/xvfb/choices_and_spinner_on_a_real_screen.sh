@@ -7,28 +7,26 @@
 # Usage: choices_and_spinner_on_a_real_screen.sh PROGRAM
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "SKIPPED: xvfb-run or xdotool is not installed (scripts/setup.sh installs them)"
-  exit 77
-fi
+for tool in Xvfb xauth xdotool; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 mkdir -p "$settings/KestrinSoftware"
 
-XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
-  --server-args="-screen 0 1920x1080x24" bash -c '
-  set -u
-  "$0" & pid=$!
-  trap "kill $pid 2>/dev/null" EXIT
+# Runs in a subshell of its own with the X server: fail ends it.
+drive() {
+  XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 "$program" &
+  local pid=$! window open box
+  trap "kill $pid 2>/dev/null || true" EXIT
   fail() { echo "FAIL: $*"; exit 1; }
-  windows() { xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | wc -l; }
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "${window:-}" ] || fail "the window did not appear"
+  windows() { xdotool search --onlyvisible --name "^Plimsa$" 2>/dev/null | wc -l; }
+  window=$(wait_for_window Plimsa) || fail "the window did not appear"
   sleep 0.5
   at() { xdotool mousemove --window "$window" "$@"; }
 
@@ -46,7 +44,7 @@ XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
   open=$(windows)
   echo "windows named Plimsa 1.5 s after the box: $open (the window and one box expected)"
   [ "$open" -eq 2 ] || fail "expected exactly one error box, found $((open - 1))"
-  box=$(xdotool search --onlyvisible --name "^Plimsa\$" | grep -vx "$window" | head -1)
+  box=$(xdotool search --onlyvisible --name "^Plimsa$" | grep -vx "$window" | head -1)
   xdotool windowfocus --sync "$box" key Return
   for _ in $(seq 50); do [ "$(windows)" -le 1 ] && break; sleep 0.1; done
   sleep 0.5
@@ -57,7 +55,8 @@ XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 xvfb-run --auto-servernum \
   at 48 448 click 1
   for _ in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   ! kill -0 $pid 2>/dev/null || fail "Exit did not end the program"
-  ' "$program"
+}
+with_xvfb 1920x1080 -- drive
 
 ini="$settings/KestrinSoftware/Plimsa.ini"
 cat "$ini"

@@ -3,33 +3,26 @@
 # window lands and how large it is: the screen width picks the display scale, and the window is
 # centred for its unscaled size and then grows to the right and downward.
 # Usage: window_on_a_real_screen.sh PROGRAM WIDTH HEIGHT EXPECTED_X EXPECTED_Y EXPECTED_W EXPECTED_H
-# Exits 77 (skipped) when Xvfb is not installed.
+# Exits 77 (skipped) when Xvfb or the X tools are not installed.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1 width=$2 height=$3
 expected="$4 $5 $6 $7"
-if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
-  echo "SKIPPED: xvfb-run or xwininfo is not installed (scripts/setup.sh installs them)"
-  exit 77
-fi
+for tool in Xvfb xauth xdotool xwininfo; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 measure() {
-  XDG_CONFIG_DIRS="$settings" xvfb-run --auto-servernum \
-  --server-args="-screen 0 ${width}x${height}x24" bash -c '
-  "$0" & pid=$!
-  for _ in $(seq 300); do
-    info=$(xwininfo -name Plimsa 2>/dev/null) && break
-    sleep 0.1
-  done
+  XDG_CONFIG_DIRS="$settings" "$program" &
+  local pid=$! window
+  window=$(wait_for_window Plimsa) || { kill $pid; return 1; }
+  window_geometry "$window"
   kill $pid
-  x=$(sed -n "s/^ *Absolute upper-left X: *//p" <<<"$info")
-  y=$(sed -n "s/^ *Absolute upper-left Y: *//p" <<<"$info")
-  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-  echo "$x $y $w $h"' "$program"
 }
-# A server that could not start (another one took its display number) measures nothing: once more.
-actual=$(measure) || true
-[ -n "${actual// /}" ] || actual=$(measure) || true
+actual=$(with_xvfb "${width}x${height}" -- measure)
 echo "screen ${width}x${height}: window at x y w h = $actual (expected $expected)"
 [ "$actual" = "$expected" ]

@@ -6,8 +6,9 @@
 # Usage: window_on_a_scaled_screen.sh PROGRAM WIDTH HEIGHT (QT_SCALE_FACTOR=F | XFT_DPI=D) DISPLAY_SCALE
 # Exits 77 (skipped) when Xvfb or the X tools are not installed.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1 width=$2 height=$3 desktop=$4 display_scale=$5
-for tool in xvfb-run xwininfo xdotool xrdb; do
+for tool in Xvfb xauth xwininfo xdotool xrdb; do
   if ! command -v $tool >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
@@ -20,23 +21,15 @@ case $desktop in
 esac
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
-# -noreset keeps the X resources after xrdb, the server's first client, disconnects.
-geometry=$(XDG_CONFIG_DIRS="$settings" XRESOURCES="$xresources" xvfb-run --auto-servernum \
-  --server-args="-screen 0 ${width}x${height}x24 -noreset" bash -c '
-  [ -z "$XRESOURCES" ] || echo "$XRESOURCES" | xrdb -nocpp -merge
-  "$0" & pid=$!
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^Plimsa\$" 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  info=$(xwininfo -id "$window")
+measure() {
+  [ -z "$xresources" ] || echo "$xresources" | xrdb -nocpp -merge
+  XDG_CONFIG_DIRS="$settings" "$program" &
+  local pid=$! window
+  window=$(wait_for_window Plimsa) || { kill $pid; return 1; }
+  window_geometry "$window"
   kill $pid
-  x=$(sed -n "s/^ *Absolute upper-left X: *//p" <<<"$info")
-  y=$(sed -n "s/^ *Absolute upper-left Y: *//p" <<<"$info")
-  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-  echo "$x $y $w $h"' "$program")
+}
+geometry=$(with_xvfb "${width}x${height}" -- measure)
 echo "screen ${width}x${height}, $desktop: window at x y w h = $geometry (physical pixels)"
 # In physical pixels: the size is the designed size times both scales, give or take the rounding
 # of one device-independent pixel; the centre is the screen's within one of them.

@@ -8,10 +8,11 @@
 # Usage: wine_window.sh PLIMSA_EXE WIDTH HEIGHT LEFT TOP CLIENT_WIDTH CLIENT_HEIGHT [SCREENSHOT]
 # Exits 77 (skipped) when Wine, Xvfb, xdotool or xclip is not installed.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 program=$(realpath "$1")
 width=$2 height=$3 left=$4 top=$5 client_width=$6 client_height=$7
 screenshot=${8:+$(realpath -m "$8")}
-for tool in wine wineserver Xvfb xdotool xclip xwininfo; do
+for tool in wine wineserver Xvfb xauth xdotool xclip xwininfo; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
@@ -22,13 +23,13 @@ if [ -n "$screenshot" ] && ! command -v import >/dev/null; then
   exit 77
 fi
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=en_US.UTF-8
+wine_env
+export LC_ALL=en_US.UTF-8
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-window.XXXXXX")
 export WINEPREFIX
-xvfb_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_stop
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
@@ -37,30 +38,14 @@ fail() {
   exit 1
 }
 
-# An X server on the first free display.
-display_file=$(mktemp -p "$WINEPREFIX")
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || fail "Xvfb did not start"
-DISPLAY=":$(cat "$display_file")"
-export DISPLAY
-
-"$(dirname "$0")/../../scripts/wine-prefix.sh"
+xvfb_start "${width}x${height}"
+wine_prefix_make
 
 started_pid=""
 start_program() {
   wine "$program" >/dev/null 2>&1 &
   started_pid=$!
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --name '^Plimsa$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "the window did not appear"
+  window=$(wait_for_window --any Plimsa 20) || fail "the window did not appear"
   sleep 1
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 }
@@ -79,10 +64,6 @@ expect_copied() {
   actual=$(copied)
   echo "$what: \"$actual\""
   [ "$actual" = "$expected" ] || fail "$what is \"$actual\", expected \"$expected\""
-}
-window_geometry() {
-  xwininfo -id "$window" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' |
-    paste -sd' '
 }
 exit_program() {
   keys alt+x
@@ -111,7 +92,7 @@ keys Tab Tab
 expect_copied "Total paid" '$215,838.19'
 keys Tab
 expect_copied "Interest paid" '$115,838.19'
-geometry=$(window_geometry)
+geometry=$(window_geometry "$window")
 echo "window at x y w h: $geometry"
 # Wine puts the client area below the caption it draws itself.
 [ "${geometry#* * }" = "$client_width $client_height" ] ||
@@ -132,7 +113,7 @@ done
 
 # A second start shows what the first left.
 start_program
-[ "$(window_geometry)" = "$geometry" ] || fail "the window is not where it was"
+[ "$(window_geometry "$window")" = "$geometry" ] || fail "the window is not where it was"
 # A click in the loan amount field, 20 designed pixels into it.
 xdotool mousemove --window "$window" $((226 * client_width / 371)) $((180 * client_height / 490)) \
   click 1

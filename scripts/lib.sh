@@ -1,0 +1,147 @@
+# The helpers every script and real-screen check shares; source it, do not run it:
+#   source "$(dirname "$0")/lib.sh"          (from scripts/; adjust the path elsewhere)
+#
+#   as_root CMD...                 CMD as root: directly, through sudo, or a plain failure
+#   ensure_packages PKG...         installs the Debian packages that are missing
+#   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own
+#   xvfb_start WxH [ARGS]          an X server for the rest of the script; xvfb_stop ends it
+#   xvfb_allow_user USER           lets another local user's programs use that server
+#   wait_for_window [--any] TITLE [SECONDS]   prints the id of the window titled TITLE
+#   window_geometry ID             prints "x y width height" of a window on the screen
+#   wine_env                       Wine's environment for the checks: quiet, no Mono or Gecko
+#   wine_prefix_make               makes WINEPREFIX a Windows machine with the windows' fonts
+#
+# The X servers are started as the user running the script, each on a display it picks itself
+# (-displayfd: no race for a free number), with a cookie of its own in a private Xauthority file;
+# nothing here needs a world-writable /tmp beyond what the X server itself creates as that user.
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "needs root to run: $*" >&2
+    return 1
+  fi
+}
+
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "installing ${missing[*]}" >&2
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+      "${missing[@]}" >/dev/null
+}
+
+# Starts Xvfb with a screen of WxH pixels (24-bit colour) and any further server arguments;
+# exports DISPLAY and XAUTHORITY and sets xvfb_pid and xvfb_dir.
+xvfb_start() {
+  local size=$1
+  shift
+  xvfb_dir=$(mktemp -d "${TMPDIR:-/tmp}/plimsa-xvfb.XXXXXX") || return 1
+  local cookie
+  cookie=$(mcookie) || return 1
+  export XAUTHORITY=$xvfb_dir/Xauthority
+  # The server reads every cookie of its -auth file whatever its display; the client's entry
+  # for the real display number is added once the server has told it.
+  xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null || return 1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" "$@" \
+    3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+  xvfb_pid=$!
+  local _
+  for _ in $(seq 100); do
+    [ -s "$xvfb_dir/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$xvfb_dir/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$xvfb_dir/log" >&2
+    xvfb_stop
+    return 1
+  fi
+  DISPLAY=":$(tr -d '[:space:]' <"$xvfb_dir/display")"
+  export DISPLAY
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null
+}
+
+xvfb_stop() {
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  [ -z "${xvfb_dir:-}" ] || rm -rf "$xvfb_dir"
+  xvfb_pid="" xvfb_dir=""
+}
+
+# Runs CMD in a subshell with an X server of its own, which ends with it; returns CMD's status.
+with_xvfb() {
+  local size=$1 args=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    args+=("$1")
+    shift
+  done
+  [ "${1:-}" = -- ] && shift
+  (
+    trap xvfb_stop EXIT
+    trap 'exit 143' TERM INT HUP
+    xvfb_start "$size" "${args[@]}" || exit 1
+    # A subshell again, so that CMD's own traps leave the server's clean-up alone.
+    ("$@")
+  )
+}
+
+# A server access rule for USER's programs (Linux reads the peer's credentials from the socket).
+xvfb_allow_user() {
+  xhost "+si:localuser:$1" >/dev/null
+}
+
+wait_for_window() {
+  local visible=--onlyvisible
+  if [ "$1" = --any ]; then
+    visible=""
+    shift
+  fi
+  local title=$1 tenths=$((${2:-30} * 10)) window _
+  for _ in $(seq "$tenths"); do
+    window=$(xdotool search $visible --name "^$title\$" 2>/dev/null | head -n 1)
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window titled $title appeared in ${2:-30} s" >&2
+  return 1
+}
+
+window_geometry() {
+  xwininfo -id "$1" |
+    sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | paste -sd' '
+}
+
+wine_env() {
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# Wine itself finds only the fonts of fontconfig and of C:\windows\Fonts: Tahoma, the windows'
+# font, comes from Debian's fonts-wine, and Arial is served by Liberation Sans
+# (fonts-liberation2), as Wine's own font replacement. The prefix's server stays up, so that
+# each program starts in a fraction of a second.
+wine_prefix_make() {
+  : "${WINEPREFIX:?set WINEPREFIX to the folder of the new prefix}"
+  wineserver -p &&
+    wine wineboot --init >/dev/null 2>&1 || return 1
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/" &&
+    cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$fonts/" &&
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+      >/dev/null
+}
