@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "about/about.h"
-#include "app/schedule_opener.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/integer_text.h"
@@ -25,6 +24,7 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "schedule/schedule_opener.h"
 
 namespace plimsa {
 

@@ -1,4 +1,4 @@
-#include "app/schedule_window.h"
+#include "schedule/schedule_window.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@
 #include <memory>
 
 #include "app/mainform.h"
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
-#include "app/schedule_opener.h"
 #include "calc/calculate.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_opener.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {

@@ -1,4 +1,4 @@
-#include "app/schedule_window.h"
+#include "schedule/schedule_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,13 +22,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
-#include "app/schedule_print.h"
 #include "calc/display_formats.h"
 #include "calc/schedule_csv.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_print.h"
 
 namespace plimsa {
 

@@ -1,4 +1,4 @@
-#include "app/schedule_model.h"
+#include "schedule/schedule_model.h"
 
 #include <QDate>
 #include <QLocale>

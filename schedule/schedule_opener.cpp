@@ -1,12 +1,12 @@
-#include "app/schedule_opener.h"
+#include "schedule/schedule_opener.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 
-#include "app/schedule_window.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "schedule/schedule_window.h"
 
 namespace plimsa {
 

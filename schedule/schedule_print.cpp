@@ -1,4 +1,4 @@
-#include "app/schedule_print.h"
+#include "schedule/schedule_print.h"
 
 #include <QImage>
 #include <QPalette>
@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
 
 namespace plimsa {
 

@@ -1,4 +1,4 @@
-#include "app/schedule_chart.h"
+#include "schedule/schedule_chart.h"
 
 #include <QHelpEvent>
 #include <QPainter>
