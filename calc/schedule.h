@@ -45,9 +45,9 @@ inline constexpr int kMaxSchedulePayments = 100000;
 
 // The terms a schedule is built from, as plain numbers.
 struct Loan {
-    double amount = 0.0;      // currency units; rounded to the cent for the schedule
-    double annualRate = 0.0;  // percent: 7.5 means 7.5 % a year; 0 allowed (no interest)
-    double payment = 0.0;     // per period; rounded to the cent for the schedule
+    double amountUnits = 0.0;   // in currency units; rounded to the cent for the schedule
+    double annualRate = 0.0;    // percent: 7.5 means 7.5 % a year; 0 allowed (no interest)
+    double paymentUnits = 0.0;  // per period, in currency units; rounded to the cent likewise
     // Given: the last payment is number years x periods per year. None: the years were solved
     // for, and payments go on until the balance is cleared.
     std::optional<double> years;
@@ -57,13 +57,30 @@ struct Loan {
     friend bool operator==(const Loan&, const Loan&) = default;
 };
 
+// The money of a stretch of consecutive payments: one payment, a year's, all of them, or those
+// made so far. What was paid is its interest plus its principal.
+struct ScheduleAmounts {
+    Cents paid = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+    Cents balance = 0;  // still owed after the stretch's last payment
+
+    // The stretch followed by the next payments: their money adds up, their balance is the one
+    // left.
+    void extendBy(const ScheduleAmounts& next) {
+        paid += next.paid;
+        interest += next.interest;
+        principal += next.principal;
+        balance = next.balance;
+    }
+
+    friend bool operator==(const ScheduleAmounts&, const ScheduleAmounts&) = default;
+};
+
 struct ScheduleRow {
     int number = 0;                 // 1, 2, ...
     std::optional<CivilDate> date;  // set when the loan has a first payment date
-    Cents payment = 0;
-    Cents interest = 0;
-    Cents principal = 0;
-    Cents balance = 0;  // still owed after this payment
+    ScheduleAmounts amounts;        // of this payment
 
     friend bool operator==(const ScheduleRow&, const ScheduleRow&) = default;
 };
@@ -75,28 +92,17 @@ struct ScheduleYear {
     int lastPayment = 0;
     std::optional<CivilDate> firstDate;  // dates of those payments, when dated
     std::optional<CivilDate> lastDate;
-    Cents paid = 0;
-    Cents interest = 0;
-    Cents principal = 0;
-    Cents balance = 0;  // still owed at the end of the year
+    ScheduleAmounts amounts;  // of its payments
 
     friend bool operator==(const ScheduleYear&, const ScheduleYear&) = default;
 };
 
-struct ScheduleTotals {
-    Cents paid = 0;
-    Cents interest = 0;
-    Cents principal = 0;  // always the amount
-
-    friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
-};
-
 struct Schedule {
     Loan loan;  // the terms as read
-    Cents amount = 0;
-    Cents scheduledPayment = 0;
+    Cents amountCents = 0;
+    Cents scheduledPaymentCents = 0;
     std::vector<ScheduleRow> rows;
-    ScheduleTotals totals;
+    ScheduleAmounts totals;  // of every payment: the principal is the amount, the balance 0
     std::vector<ScheduleYear> years;
 };
 

@@ -15,9 +15,9 @@ std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings
         return std::nullopt;
     }
     Loan loan;
-    loan.amount = *amount;
+    loan.amountUnits = *amount;
     loan.annualRate = *rate;
-    loan.payment = *payment;
+    loan.paymentUnits = *payment;
     loan.period = entries.period();
     const SolveFor unknown = entries.solveFor();
     if (unknown != SolveFor::Years && unknown != SolveFor::None) {

@@ -10,13 +10,22 @@
 
 namespace plimsa {
 
+namespace {
+
+// The key that opens the schedule, and that its menu entries show.
+QKeySequence openKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+
+}  // namespace
+
 ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
                                const FormatSettings& settings,
                                std::initializer_list<QLineEdit*> resultFields)
     : QObject(calculator), calculator_(calculator), entries_(entries), settings_(settings) {
     setObjectName(QStringLiteral("scheduleopener"));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), calculator), &QShortcut::activated,
-            this, guarded([this] { open(); }));
+    connect(new QShortcut(openKey(), calculator), &QShortcut::activated, this,
+            guarded([this] { open(); }));
     for (QLineEdit* field : resultFields) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
@@ -48,7 +57,7 @@ std::unique_ptr<QMenu> ScheduleOpener::backgroundMenu() {
 
 void ScheduleOpener::addScheduleEntry(QMenu& menu) {
     QAction* entry = menu.addAction(tr("Payment schedule..."));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    entry->setShortcut(openKey());
     entry->setObjectName(QStringLiteral("scheduleaction"));
     connect(entry, &QAction::triggered, this, guarded([this] { open(); }));
 }

@@ -29,6 +29,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_print.h"
+#include "schedule/schedule_text.h"
 
 namespace plimsa {
 
@@ -251,8 +252,12 @@ void ScheduleWindow::refresh() {
     }
     Loan dated = *loan_;
     dated.firstPaymentDate = chosenDate();
-    outcome_ = buildSchedule(dated);
-    model_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
+    // Built before the model's reset begins, which leaves the reset only a move to make.
+    ScheduleOutcome built = buildSchedule(dated);
+    model_->replaceSchedule([this, &built]() noexcept {
+        outcome_ = std::move(built);
+        return outcome_.schedule ? &*outcome_.schedule : nullptr;
+    });
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
@@ -267,16 +272,15 @@ QString ScheduleWindow::summary() const {
         return QString::fromStdString(outcome_.message);
     }
     const Schedule& schedule = *outcome_.schedule;
-    const auto money = [this](Cents cents) {
-        return QString::fromStdString(centsFormat(cents, settings_));
-    };
+    const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
     QString text =
         tr("%1 at %2% a year: %3 %4 payments of %5")
-            .arg(money(schedule.amount),
+            .arg(money(schedule.amountCents),
                  QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
             .arg(schedule.rows.size())
-            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPayment));
-    if (const Cents last = schedule.rows.back().payment; last != schedule.scheduledPayment) {
+            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPaymentCents));
+    if (const Cents last = schedule.rows.back().amounts.paid;
+        last != schedule.scheduledPaymentCents) {
         text += tr(", the last %1").arg(money(last));
     }
     return text + tr("; total paid %1, interest %2")
