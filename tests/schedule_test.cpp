@@ -76,15 +76,28 @@ TEST(Schedule, AFourMonthLoanRowByRowWithTheLastPaymentClearingTheBalance) {
 }
 
 TEST(Schedule, HalfACentOfInterestRoundsAwayFromZero) {
-    // 9 % monthly: $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents.
-    const Schedule schedule = built({2, 9, 1, std::nullopt, Period::Monthly, {}});
-    expectConsistent(schedule);
-    const std::vector<ScheduleRow> expected = {
-        {1, {}, 100, 2, 98, 102},
-        {2, {}, 100, 1, 99, 3},
-        {3, {}, 3, 0, 3, 0},
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::vector<ScheduleRow> expected;
     };
-    EXPECT_EQ(schedule.rows, expected);
+    const Case cases[] = {
+        // $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents. Halves to
+        // even would round 1.5 up as well: the next case is the one that tells them apart.
+        {"9 % monthly",
+         {2, 9, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, 100, 2, 98, 102}, {2, {}, 100, 1, 99, 3}, {3, {}, 3, 0, 3, 0}}},
+        // $2.50 earns 2.5 cents (3, where halves to even give 2), $1.53 earns 1.53 cents.
+        {"12 % monthly",
+         {2.5, 12, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, 100, 3, 97, 153}, {2, {}, 100, 2, 98, 55}, {3, {}, 56, 1, 55, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built(c.loan);
+        expectConsistent(schedule);
+        EXPECT_EQ(schedule.rows, c.expected);
+    }
 }
 
 TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
@@ -119,6 +132,17 @@ TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
          {100000, 5.99, 599.55, 30, Period::Monthly, {}},
          359,
          55573},
+        // The only payment is the last: it clears the loan though $5 is below the $10 of
+        // interest, which would otherwise mean a loan never repaid.
+        {"one payment below the first interest",
+         {1000, 12, 5, 1.0 / 12, Period::Monthly, {}},
+         1,
+         101000},
+        // 26 x (27 / 26) is 27.000000000000004 in doubles: still 27 payments, not 28.
+        {"a count a rounding error above a whole number",
+         {10000, 6, 380, 27.0 / 26, Period::Fortnightly, {}},
+         27,
+         44833},
         {"rate 0: no interest, the last payment what is left",
          {1000, 0, 83.33, 1, Period::Monthly, {}},
          12,

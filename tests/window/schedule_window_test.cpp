@@ -168,6 +168,10 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     ASSERT_EQ(ui().payed->text(), "");
     pressCtrlT();
 
+    // The calculated payment typed back: a complete loan again, but not the calculated one.
+    replace(ui().payed, "$599.55");
+    pressCtrlT();
+
     // Typed back to the calculated loan, but the payment is still gone.
     replace(ui().amted, "$100,000.00");
     pressCtrlT();
@@ -177,8 +181,8 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     pressCtrlT();
     EXPECT_EQ(captured.messages(),
-              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan, messages::kRate,
-                           messages::kNoLoan}));
+              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan,
+                           messages::kNoLoan, messages::kRate, messages::kNoLoan}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
