@@ -5,8 +5,10 @@
 #include <QShortcut>
 
 #include "app/schedule_window.h"
+#include "calc/schedule_entries.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
 
 namespace plimsa {
 
@@ -63,7 +65,7 @@ void ScheduleOpener::calculated() {
 void ScheduleOpener::open() {
     const std::optional<Loan> shown = loanFromEntries(entries_, settings_);
     if (!calculatedLoan_ || !shown || *shown != *calculatedLoan_) {
-        showMessage(QString::fromUtf8(messages::kNoLoan));
+        showMessage(messageText(messages::kNoLoan));
         return;
     }
     if (!window_) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculate.h"
+#include "calc/messages.h"
 
 namespace plimsa {
 
@@ -164,24 +164,20 @@ class Builder {
     const Checked perPeriod_;
 };
 
-ScheduleOutcome withMessage(const char* message) {
-    return ScheduleOutcome{std::nullopt, message};
+ScheduleOutcome withMessage(const Message& message) {
+    return ScheduleOutcome{std::nullopt, message.text};
 }
 
 }  // namespace
 
+std::optional<TermFault> firstTermFault(const Loan& loan) {
+    const LoanTerms terms{loan.amount, loan.annualRate, loan.payment, loan.years.value_or(0.0)};
+    return firstTermFault(terms, loan.years ? std::nullopt : std::optional(Field::Years));
+}
+
 ScheduleOutcome buildSchedule(const Loan& loan) {
-    if (!(loan.amount > 0.0)) {
-        return withMessage(messages::kAmount);
-    }
-    if (!(loan.annualRate >= 0.0 && loan.annualRate < 100.0)) {
-        return withMessage(messages::kRateRange);
-    }
-    if (!(loan.payment > 0.0)) {
-        return withMessage(messages::kPayment);
-    }
-    if (loan.years && !(*loan.years > 0.0)) {
-        return withMessage(messages::kYears);
+    if (const auto fault = firstTermFault(loan)) {
+        return withMessage(fault->message);
     }
     if (!(loan.amount < kAmountLimit && loan.payment < kAmountLimit)) {
         return withMessage(messages::kTooLarge);

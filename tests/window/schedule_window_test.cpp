@@ -27,7 +27,7 @@
 #include "app/schedule_chart.h"
 #include "app/schedule_model.h"
 #include "app/schedule_opener.h"
-#include "calc/calculate.h"
+#include "calc/messages.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
@@ -160,7 +160,7 @@ TEST_F(ScheduleWindowTest, TheBackgroundMenuOpensItFromACaptionOrTheFrame) {
 TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     // Nothing calculated yet.
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan.text}));
 
     // A loan calculated, then an entry changed: the payment field is emptied.
     calculatePayment();
@@ -181,8 +181,8 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     pressCtrlT();
     EXPECT_EQ(captured.messages(),
-              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan,
-                           messages::kNoLoan, messages::kRate, messages::kNoLoan}));
+              QStringList({messages::kNoLoan.text, messages::kNoLoan.text, messages::kNoLoan.text,
+                           messages::kNoLoan.text, messages::kRate.text, messages::kNoLoan.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -197,7 +197,7 @@ TEST_F(ScheduleWindowTest, ALoanThatMakesNoScheduleSaysWhyAndOpensNothing) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     ASSERT_NE(ui().totpaided->text(), "");
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -217,7 +217,7 @@ TEST_F(ScheduleWindowTest, ALaterSuccessfulCalculateRefreshesTheOpenWindowAFaile
     QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
     replace(ui().payed, "999");
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
-    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate.text}));
     ASSERT_TRUE(window()->outcome().schedule.has_value());
     EXPECT_EQ(model().rowTexts(0).at(2), "$1,000.00");
 }
