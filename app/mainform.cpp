@@ -20,6 +20,7 @@
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
 #include "platform/radio_groups.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
@@ -154,7 +155,7 @@ void TForm1::FormCreate() {
     Form1 = this;
     ui.amted->setText("");
     ui.rateed->setText("");
-    setApplicationTitle("Plimsa");
+    setApplicationTitle(messageText(messages::kApplicationTitle));
     ui.payed->setText("");
     ui.yred->setText("30");
     ui.totpaided->setText("");

@@ -6,6 +6,7 @@
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
 #include "calc/schedule.h"
+#include "calc/schedule_entries.h"
 
 namespace plimsa {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculate.h"
+#include "calc/messages.h"
 
 namespace plimsa {
 
@@ -152,24 +152,21 @@ class Builder {
     const Checked perPeriod_;
 };
 
-ScheduleOutcome withMessage(const char* message) {
-    return ScheduleOutcome{std::nullopt, message};
+ScheduleOutcome withMessage(const Message& message) {
+    return ScheduleOutcome{std::nullopt, message.text};
 }
 
 }  // namespace
 
+std::optional<TermFault> firstTermFault(const Loan& loan) {
+    const LoanTerms terms{loan.amountUnits, loan.annualRate, loan.paymentUnits,
+                          loan.years.value_or(0.0)};
+    return firstTermFault(terms, loan.years ? std::nullopt : std::optional(Field::Years));
+}
+
 ScheduleOutcome buildSchedule(const Loan& loan) {
-    if (!(loan.amountUnits > 0.0)) {
-        return withMessage(messages::kAmount);
-    }
-    if (!(loan.annualRate >= 0.0 && loan.annualRate < 100.0)) {
-        return withMessage(messages::kRateRange);
-    }
-    if (!(loan.paymentUnits > 0.0)) {
-        return withMessage(messages::kPayment);
-    }
-    if (loan.years && !(*loan.years > 0.0)) {
-        return withMessage(messages::kYears);
+    if (const auto fault = firstTermFault(loan)) {
+        return withMessage(fault->message);
     }
     if (!(loan.amountUnits < kAmountLimit && loan.paymentUnits < kAmountLimit)) {
         return withMessage(messages::kTooLarge);

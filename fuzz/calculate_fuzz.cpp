@@ -17,6 +17,7 @@
 #include "calc/display_formats.h"
 #include "calc/errors.h"
 #include "calc/memory_entries.h"
+#include "calc/messages.h"
 #include "calc/number_text.h"
 #include "oracle.h"
 
@@ -101,9 +102,9 @@ Expected expectedOutcome(const Texts& texts, Period period, SolveFor solveFor,
         return true;
     };
     const int n = period == Period::Weekly ? 52 : period == Period::Fortnightly ? 26 : 12;
-    const auto fails = [&](bool passes, const char* message) {
+    const auto fails = [&](bool passes, const Message& message) {
         if (!passes) {
-            expected.message = message;
+            expected.message = message.text;
         }
         return !passes;
     };
@@ -254,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& message = messagesShown.front();
         expect(expected.message == message ||
                    (expected.pastChecks && !expected.message &&
-                    message == messages::kCannotCalculate &&
+                    message == messages::kCannotCalculate.text &&
                     (solveFor == SolveFor::Years || solveFor == SolveFor::None)),
                "a message where none is due: " + message);
     } else {

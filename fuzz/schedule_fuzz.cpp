@@ -1,16 +1,16 @@
-// The payment schedule: any terms give a message of the schedule's own or a schedule that keeps
-// its rules. Every row is paid as interest plus principal and leaves the balance before it less
-// the principal; the interest is the balance's interest at the periodic rate to the nearest
-// cent; every payment but the last is the scheduled one, and the last leaves exactly 0; with the
-// years given there are no more rows than years x periods per year; the dates step by 7 or 14
-// days, or by a month on the first date's day held to the month's end; the totals and the yearly
-// summary add the rows up.
+// The payment schedule: any terms give a message of the schedule's own or a schedule, of terms
+// the Calculate command accepts, that keeps its rules. Every row is paid as interest plus
+// principal and leaves the balance before it less the principal; the interest is the balance's
+// interest at the periodic rate to the nearest cent; every payment but the last is the scheduled
+// one, and the last leaves exactly 0; with the years given there are no more rows than years x
+// periods per year; the dates step by 7 or 14 days, or by a month on the first date's day held
+// to the month's end; the totals and the yearly summary add the rows up.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "calc/calculate.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
 #include "oracle.h"
 
@@ -18,11 +18,11 @@ namespace plimsa::fuzz {
 namespace {
 
 bool isScheduleMessage(const std::string& message) {
-    for (const char* known :
-         {messages::kAmount, messages::kRateRange, messages::kPayment, messages::kYears,
+    for (const Message& known :
+         {messages::kAmount, messages::kRate, messages::kPayment, messages::kYears,
           messages::kTooLarge, messages::kBadDate, messages::kAmountBelowCent,
           messages::kTooManyPayments, messages::kNeverRepaid}) {
-        if (message == known) {
+        if (message == known.text) {
             return true;
         }
     }
@@ -68,6 +68,10 @@ void checkSchedule(const Schedule& schedule) {
     const int n = periodsPerYear(loan.period);
     const auto& rows = schedule.rows;
     expect(!rows.empty() && rows.size() <= kMaxSchedulePayments, "no rows, or too many");
+    expect(loan.amountUnits > 0 && loan.annualRate > 0 && loan.annualRate < 100 &&
+               loan.paymentUnits > 0 &&
+               (!loan.years || *loan.years > 0),
+           "a schedule of terms the Calculate command refuses");
     expect(schedule.amountCents == std::llround(static_cast<long double>(loan.amountUnits) * 100),
            "the amount not rounded to the cent");
     if (loan.years) {

@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include "calc/schedule_entries.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
 #include "schedule/schedule_window.h"
 
 namespace plimsa {
@@ -72,7 +74,7 @@ void ScheduleOpener::calculated() {
 void ScheduleOpener::open() {
     const std::optional<Loan> shown = loanFromEntries(entries_, settings_);
     if (!calculatedLoan_ || !shown || *shown != *calculatedLoan_) {
-        showMessage(QString::fromUtf8(messages::kNoLoan));
+        showMessage(messageText(messages::kNoLoan));
         return;
     }
     if (!window_) {

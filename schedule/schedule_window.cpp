@@ -26,6 +26,7 @@
 #include "calc/schedule_csv.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_print.h"
@@ -304,11 +305,11 @@ bool ScheduleWindow::saveCsv(const QString& path) const {
 }
 
 void ScheduleWindow::saveCsvAs() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the payment schedule"),
-                                                      tr("payment-schedule.csv"),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, messageText(messages::kSaveScheduleCaption), tr("payment-schedule.csv"),
+        tr("CSV files (*.csv);;All files (*)"));
     if (!path.isEmpty() && !saveCsv(path)) {
-        showMessage(tr("The payment schedule could not be saved as %1.").arg(path));
+        showMessage(messageText(messages::kScheduleNotSaved).arg(path));
     }
 }
 
@@ -322,7 +323,7 @@ void ScheduleWindow::print(QPrinter& printer) const {
 void ScheduleWindow::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print the payment schedule"));
+    dialog.setWindowTitle(messageText(messages::kPrintScheduleCaption));
     if (dialog.exec() == QDialog::Accepted) {
         print(printer);
     }

@@ -12,15 +12,21 @@
 
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
 #include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
+#include "calc/schedule_entries.h"
 #include "calc/schedule_progress.h"
 
 namespace plimsa {
 namespace {
 
 const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+
+// A rate at which the interest of the loans below rounds to no cent in every period, so that
+// their rows can be counted by hand (the Calculate command accepts no rate of 0).
+constexpr double kInterestBelowHalfACent = 0.00001;
 
 Schedule built(const Loan& loan) {
     ScheduleOutcome outcome = buildSchedule(loan);
@@ -80,15 +86,28 @@ TEST(Schedule, AFourMonthLoanRowByRowWithTheLastPaymentClearingTheBalance) {
 }
 
 TEST(Schedule, HalfACentOfInterestRoundsAwayFromZero) {
-    // 9 % monthly: $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents.
-    const Schedule schedule = built({2, 9, 1, std::nullopt, Period::Monthly, {}});
-    expectConsistent(schedule);
-    const std::vector<ScheduleRow> expected = {
-        {1, {}, {100, 2, 98, 102}},
-        {2, {}, {100, 1, 99, 3}},
-        {3, {}, {3, 0, 3, 0}},
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::vector<ScheduleRow> expected;
     };
-    EXPECT_EQ(schedule.rows, expected);
+    const Case cases[] = {
+        // $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents. Halves to
+        // even would round 1.5 up as well: the next case is the one that tells them apart.
+        {"9 % monthly",
+         {2, 9, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, {100, 2, 98, 102}}, {2, {}, {100, 1, 99, 3}}, {3, {}, {3, 0, 3, 0}}}},
+        // $2.50 earns 2.5 cents (3, where halves to even give 2), $1.53 earns 1.53 cents.
+        {"12 % monthly",
+         {2.5, 12, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, {100, 3, 97, 153}}, {2, {}, {100, 2, 98, 55}}, {3, {}, {56, 1, 55, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built(c.loan);
+        expectConsistent(schedule);
+        EXPECT_EQ(schedule.rows, c.expected);
+    }
 }
 
 TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
@@ -123,12 +142,23 @@ TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
          {100000, 5.99, 599.55, 30, Period::Monthly, {}},
          359,
          55573},
-        {"rate 0: no interest, the last payment what is left",
-         {1000, 0, 83.33, 1, Period::Monthly, {}},
+        // The only payment is the last: it clears the loan though $5 is below the $10 of
+        // interest, which would otherwise mean a loan never repaid.
+        {"one payment below the first interest",
+         {1000, 12, 5, 1.0 / 12, Period::Monthly, {}},
+         1,
+         101000},
+        // 26 x (27 / 26) is 27.000000000000004 in doubles: still 27 payments, not 28.
+        {"a count a rounding error above a whole number",
+         {10000, 6, 380, 27.0 / 26, Period::Fortnightly, {}},
+         27,
+         44833},
+        {"no interest, the last payment what is left",
+         {1000, kInterestBelowHalfACent, 83.33, 1, Period::Monthly, {}},
          12,
          8337},
-        {"rate 0 with the years solved for",
-         {1000, 0, 300, std::nullopt, Period::Weekly, {}},
+        {"no interest with the years solved for",
+         {1000, kInterestBelowHalfACent, 300, std::nullopt, Period::Weekly, {}},
          4,
          10000},
     };
@@ -138,7 +168,7 @@ TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
         expectConsistent(schedule);
         ASSERT_EQ(schedule.rows.size(), c.rows);
         EXPECT_EQ(schedule.rows.back().amounts.paid, c.lastPayment);
-        if (c.loan.annualRate == 0) {
+        if (c.loan.annualRate == kInterestBelowHalfACent) {
             EXPECT_EQ(schedule.totals.interest, 0);
         }
     }
@@ -148,7 +178,7 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
     struct Case {
         const char* name;
         Loan loan;
-        const char* message;
+        Message message;
     };
     const Case cases[] = {
         {"payment below the first interest",
@@ -160,22 +190,28 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
         {"payment below the first interest with the years given",
          {100000, 12, 999, 30, Period::Monthly, {}},
          messages::kNeverRepaid},
-        {"payment rounding to no cent at rate 0",
-         {100, 0, 0.004, std::nullopt, Period::Monthly, {}},
+        {"payment and interest rounding to no cent",
+         {100, kInterestBelowHalfACent, 0.004, std::nullopt, Period::Monthly, {}},
          messages::kNeverRepaid},
         {"more than 100,000 weekly payments given",
          {100000, 6, 100, 2000, Period::Weekly, {}},
          messages::kTooManyPayments},
         {"more than 100,000 payments to clear the balance",
-         {100000.01, 0, 1, std::nullopt, Period::Monthly, {}},
+         {100000.01, kInterestBelowHalfACent, 1, std::nullopt, Period::Monthly, {}},
          messages::kTooManyPayments},
         {"an amount of a trillion", {1e12, 6, 1e10, 30, Period::Monthly, {}}, messages::kTooLarge},
         {"an amount below a cent",
          {0.004, 6, 1, 1, Period::Monthly, {}},
          messages::kAmountBelowCent},
         {"no amount", {0, 6, 1, 1, Period::Monthly, {}}, messages::kAmount},
-        {"a negative rate", {100, -1, 1, 1, Period::Monthly, {}}, messages::kRateRange},
-        {"a rate of 100", {100, 100, 1, 1, Period::Monthly, {}}, messages::kRateRange},
+        // The Calculate command's check: no rate of 0, and the first failing entry's message.
+        {"a negative rate", {100, -1, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 0", {100, 0, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 100", {100, 100, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 0 before no payment", {100, 0, 0, 1, Period::Monthly, {}}, messages::kRate},
+        {"years solved for are not checked",
+         {0, 6, 1, std::nullopt, Period::Monthly, {}},
+         messages::kAmount},
         {"no payment", {100, 6, 0, 1, Period::Monthly, {}}, messages::kPayment},
         {"no years", {100, 6, 1, 0.0, Period::Monthly, {}}, messages::kYears},
         {"no number of years", {100, 6, 1, NAN, Period::Monthly, {}}, messages::kYears},
@@ -193,15 +229,17 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
         SCOPED_TRACE(c.name);
         const ScheduleOutcome outcome = buildSchedule(c.loan);
         EXPECT_FALSE(outcome.schedule);
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.message, c.message.text);
     }
 }
 
 TEST(Schedule, Exactly100000PaymentsIsStillASchedule) {
-    const Schedule cleared = built({100000, 0, 1, std::nullopt, Period::Monthly, {}});
+    const Schedule cleared =
+        built({100000, kInterestBelowHalfACent, 1, std::nullopt, Period::Monthly, {}});
     EXPECT_EQ(cleared.rows.size(), 100000U);
     // 8,333.33... years monthly is 100,000 payments less a hair's breadth of rounding.
-    const Schedule given = built({100000, 0, 1, 100000.0 / 12, Period::Monthly, {}});
+    const Schedule given =
+        built({100000, kInterestBelowHalfACent, 1, 100000.0 / 12, Period::Monthly, {}});
     EXPECT_EQ(given.rows.size(), 100000U);
 }
 
@@ -232,13 +270,16 @@ TEST(Schedule, PaymentDatesStepByWeekFortnightOrMonthFromTheFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Schedule schedule = built({1000, 0, 200, std::nullopt, c.period, c.first});
+        const Schedule schedule =
+            built({1000, kInterestBelowHalfACent, 200, std::nullopt, c.period, c.first});
         ASSERT_EQ(schedule.rows.size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             EXPECT_EQ(schedule.rows[i].date, c.expected[i]) << i;
         }
     }
-    EXPECT_FALSE(built({1000, 0, 200, std::nullopt, Period::Monthly, {}}).rows[0].date);
+    EXPECT_FALSE(built({1000, kInterestBelowHalfACent, 200, std::nullopt, Period::Monthly, {}})
+                     .rows[0]
+                     .date);
 }
 
 TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
@@ -390,7 +431,7 @@ TEST(ScheduleFromEntries, FieldsWithoutACalculatedLoanSaySo) {
         entries.setText(Field::Years, c.years);
         const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
         EXPECT_FALSE(outcome.schedule);
-        EXPECT_EQ(outcome.message, messages::kNoLoan);
+        EXPECT_EQ(outcome.message, messages::kNoLoan.text);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
 #include "schedule/schedule_text.h"
+#include "calc/messages.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
@@ -162,12 +163,16 @@ TEST_F(ScheduleWindowTest, TheBackgroundMenuOpensItFromACaptionOrTheFrame) {
 TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     // Nothing calculated yet.
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan.text}));
 
     // A loan calculated, then an entry changed: the payment field is emptied.
     calculatePayment();
     replace(ui().amted, "200000");
     ASSERT_EQ(ui().payed->text(), "");
+    pressCtrlT();
+
+    // The calculated payment typed back: a complete loan again, but not the calculated one.
+    replace(ui().payed, "$599.55");
     pressCtrlT();
 
     // Typed back to the calculated loan, but the payment is still gone.
@@ -179,8 +184,8 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     pressCtrlT();
     EXPECT_EQ(captured.messages(),
-              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan, messages::kRate,
-                           messages::kNoLoan}));
+              QStringList({messages::kNoLoan.text, messages::kNoLoan.text, messages::kNoLoan.text,
+                           messages::kNoLoan.text, messages::kRate.text, messages::kNoLoan.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -195,7 +200,7 @@ TEST_F(ScheduleWindowTest, ALoanThatMakesNoScheduleSaysWhyAndOpensNothing) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     ASSERT_NE(ui().totpaided->text(), "");
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -215,7 +220,7 @@ TEST_F(ScheduleWindowTest, ALaterSuccessfulCalculateRefreshesTheOpenWindowAFaile
     QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
     replace(ui().payed, "999");
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
-    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate.text}));
     ASSERT_TRUE(window()->outcome().schedule.has_value());
     EXPECT_EQ(model().rowTexts(0).at(2), "$1,000.00");
 }
