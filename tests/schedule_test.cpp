@@ -13,11 +13,12 @@
 #include "calc/memory_entries.h"
 #include "calc/schedule.h"
 #include "calc/schedule_csv.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+const FormatSettings& kSettings = test_support::kDollar;
 
 Schedule built(const Loan& loan) {
     ScheduleOutcome outcome = buildSchedule(loan);
@@ -313,7 +314,7 @@ MemoryEntries calculated(const Calculated& c) {
 }
 
 TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
-    const FormatSettings euro{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& euro = test_support::kGermany;
     struct Case {
         Calculated fields;
         Loan expected;
