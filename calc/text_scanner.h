@@ -15,7 +15,7 @@ class TextScanner {
 
     bool atEnd() const { return position_ == text_.size(); }
 
-    // Only the space character: a tab or a line break is no part of a number.
+    // Only the space character: a number never starts or ends with a tab or a line break.
     void skipSpaces() {
         while (!atEnd() && text_[position_] == ' ') {
             ++position_;
