@@ -47,13 +47,14 @@ QString caption(Period period) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The display scale for the primary display's width, read afresh for each comparison: in its
-// own pixels, or in device-independent pixels where the toolkit already scales for the desktop.
+// The display scale for the primary display's width: in its own pixels, or in device-independent
+// pixels where the toolkit already scales for the desktop.
 double displayScale() {
-    if (primaryScreenSize().width() <= 1920) {
+    const int width = primaryScreenSize().width();
+    if (width <= 1920) {
         return 1.0;
     }
-    if (primaryScreenSize().width() <= 2560) {
+    if (width <= 2560) {
         return 1.25;
     }
     return 1.5;
@@ -176,11 +177,8 @@ void TForm1::FormCreate() {
     const QPoint centred = centredPosition(primaryScreenSize(), outerSize(client, frame));
     move(centred.x(), centred.y());
 
+    // A stored frequency checks its button, whose handler gives the payment choice its caption.
     readregistry();
-
-    if (period() != Period::Monthly) {
-        ui.payrb->setText(caption(period()));
-    }
 
     scalefactor = displayScale();
     scaleBy(this, scalePercent(scalefactor), 100);

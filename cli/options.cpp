@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/messages.h"
+#include "plimsa_version.h"
 
 namespace plimsa::cli {
 
@@ -37,7 +38,7 @@ const char* const kUsage =
     "Messages and errors go to the standard error, except with --json and --batch.\n"
     "Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.\n";
 
-const char* const kVersion = "plimsa-calc " PLIMSA_VERSION "\n";
+const char* const kVersion = "plimsa-calc " PLIMSA_VERSION_TEXT "\n";
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "oracle.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::fuzz {
 namespace {
@@ -201,8 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto period = static_cast<Period>(data[0] % 3);
     const auto solveFor = static_cast<SolveFor>(data[1] % 5);
-    const FormatSettings settings = data[2] % 2 == 0 ? FormatSettings{"$", 0, 0, ",", ".", 2}
-                                                     : FormatSettings{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& settings =
+        data[2] % 2 == 0 ? test_support::kDollar : test_support::kGermany;
     const auto parts = split({reinterpret_cast<const char*>(data) + 3, size - 3}, 6);
 
     MemoryEntries entries;

@@ -69,8 +69,7 @@ void checkSchedule(const Schedule& schedule) {
     const auto& rows = schedule.rows;
     expect(!rows.empty() && rows.size() <= kMaxSchedulePayments, "no rows, or too many");
     expect(loan.amountUnits > 0 && loan.annualRate > 0 && loan.annualRate < 100 &&
-               loan.paymentUnits > 0 &&
-               (!loan.years || *loan.years > 0),
+               loan.paymentUnits > 0 && (!loan.years || *loan.years > 0),
            "a schedule of terms the Calculate command refuses");
     expect(schedule.amountCents == std::llround(static_cast<long double>(loan.amountUnits) * 100),
            "the amount not rounded to the cent");

@@ -18,11 +18,12 @@
 #include "calc/schedule_csv.h"
 #include "calc/schedule_entries.h"
 #include "calc/schedule_progress.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+const FormatSettings& kSettings = test_support::kDollar;
 
 // A rate at which the interest of the loans below rounds to no cent in every period, so that
 // their rows can be counted by hand (the Calculate command accepts no rate of 0).
@@ -358,7 +359,7 @@ MemoryEntries calculated(const Calculated& c) {
 }
 
 TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
-    const FormatSettings euro{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& euro = test_support::kGermany;
     struct Case {
         Calculated fields;
         Loan expected;

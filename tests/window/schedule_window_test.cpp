@@ -26,11 +26,11 @@
 
 #include "app/mainform.h"
 #include "calc/calculate.h"
+#include "calc/messages.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
 #include "schedule/schedule_text.h"
-#include "calc/messages.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
