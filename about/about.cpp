@@ -1,5 +1,4 @@
 #include "about/about.h"
-#include "plimsa_version.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,7 +22,7 @@ namespace {
 constexpr int kClientWidth = 340;
 constexpr int kClientHeight = 283;
 
-// Eleven lines joined by carriage returns, three of them empty.
+// The message box shows each carriage return as a line break.
 const char* const kHelpText =
     "1. Select the item you want to calculate by\r"
     "clicking on the appropriate radio button.\r"
@@ -87,10 +86,10 @@ void TAboutForm::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-// left = (screen width - window width) div 2, top likewise, neither below 0; the window's size
-// is its outer size. Its own frame is known only once a window manager has framed it; until then
-// it is taken to be the frame of the active window (the calculator window, whose "?" button was
-// clicked), which the same window manager drew.
+// Centred for the window's outer size: each edge at half the room the screen leaves, rounded
+// down, and never below 0. Its own frame is known only once a window manager has framed it; until
+// then it is taken to be the frame of the active window (the calculator window, whose "?" button
+// was clicked), which the same window manager drew.
 void TAboutForm::centreOnScreen() {
     QMargins frame;
     if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {

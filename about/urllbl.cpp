@@ -14,7 +14,7 @@ namespace plimsa {
 
 namespace {
 
-// Colours as the toolkit stores them: 0x00BBGGRR, red in the lowest byte.
+// Colours written in the Windows COLORREF layout: 0x00BBGGRR, red in the lowest byte.
 QColor fromColorRef(unsigned value) {
     return {static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
             static_cast<int>((value >> 16) & 0xFFU)};
@@ -71,7 +71,7 @@ void TURLLabel::setFontColor(const QColor& color) {
     textColour_->setDesigned(color);
 }
 
-void TURLLabel::click() {
+void TURLLabel::activate() {
     runGuarded([this] { Click(); });
 }
 
@@ -100,7 +100,7 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ = false;
         event->accept();
         if (rect().contains(event->position().toPoint())) {
-            click();
+            activate();
         }
         return;
     }

@@ -68,8 +68,10 @@ class TURLLabel : public QLabel {
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
-    // Runs OnClick, then opens what the rules above choose.
-    void click();
+    // A click by the mouse or a screen reader's press: runs OnClick, then opens what the rules
+    // above choose, with any error shown in the default error box. (Click is the label's own
+    // handling inside it.)
+    void activate();
     // What a click opens, as the rules above choose it: a "mailto:" text, a web address, or
     // nothing (empty).
     QString target() const;

@@ -37,7 +37,7 @@ class AccessibleURLLabel : public QAccessibleWidget {
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
-            label()->click();
+            label()->activate();
         } else {
             QAccessibleWidget::doAction(action);
         }

@@ -8,6 +8,7 @@
 #include "about/about.h"
 #include "app/command_line.h"
 #include "app/mainform.h"
+#include "calc/messages.h"
 #ifdef PLIMSA_FIRST_PAINT_PROBE
 #include "platform/first_paint_probe.h"
 #endif
@@ -41,10 +42,7 @@ QIcon programIcon() {
 int main(int argc, char** argv) {
     plimsa::handleStandardOptions(argc, argv);
     if (!displayAvailable()) {
-        std::fputs(
-            "plimsa: no display is available; run it on a desktop, or without one as "
-            "'xvfb-run plimsa' (Debian package xvfb).\n",
-            stderr);
+        std::fprintf(stderr, "plimsa: %s\n", plimsa::messages::kNoDisplay.text);
         return EXIT_FAILURE;
     }
     // The window is laid out in pixels at 96 pixels per inch and scaled once by our own display

@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "about/about.h"
-#include "app/schedule_opener.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/integer_text.h"
@@ -21,10 +20,12 @@
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
 #include "platform/radio_groups.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "schedule/schedule_opener.h"
 
 namespace plimsa {
 
@@ -46,13 +47,14 @@ QString caption(Period period) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The display scale for the primary display's width, read afresh for each comparison: in its
-// own pixels, or in device-independent pixels where the toolkit already scales for the desktop.
+// The display scale for the primary display's width: in its own pixels, or in device-independent
+// pixels where the toolkit already scales for the desktop.
 double displayScale() {
-    if (primaryScreenSize().width() <= 1920) {
+    const int width = primaryScreenSize().width();
+    if (width <= 1920) {
         return 1.0;
     }
-    if (primaryScreenSize().width() <= 2560) {
+    if (width <= 2560) {
         return 1.25;
     }
     return 1.5;
@@ -154,7 +156,7 @@ void TForm1::FormCreate() {
     Form1 = this;
     ui.amted->setText("");
     ui.rateed->setText("");
-    setApplicationTitle("Plimsa");
+    setApplicationTitle(messageText(messages::kApplicationTitle));
     ui.payed->setText("");
     ui.yred->setText("30");
     ui.totpaided->setText("");
@@ -175,11 +177,8 @@ void TForm1::FormCreate() {
     const QPoint centred = centredPosition(primaryScreenSize(), outerSize(client, frame));
     move(centred.x(), centred.y());
 
+    // A stored frequency checks its button, whose handler gives the payment choice its caption.
     readregistry();
-
-    if (period() != Period::Monthly) {
-        ui.payrb->setText(caption(period()));
-    }
 
     scalefactor = displayScale();
     scaleBy(this, scalePercent(scalefactor), 100);

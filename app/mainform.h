@@ -101,7 +101,8 @@ class TForm1 : public QWidget, public Entries {
 // the primary display.
 extern double scalefactor;
 
-// The main window instance, while it exists.
+// The main window instance, while it exists. The program's design names it, as it names
+// AboutForm, though nothing in the program reads it.
 extern TForm1* Form1;
 
 }  // namespace plimsa

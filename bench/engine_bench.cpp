@@ -7,11 +7,12 @@
 #include "calc/display_formats.h"
 #include "calc/memory_entries.h"
 #include "calc/number_text.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 1, ",", ".", 2};
+const FormatSettings& kSettings = test_support::kUnitedStates;
 
 void BM_NumberConversionOfATypicalEntry(benchmark::State& state) {
     for (auto _ : state) {

@@ -6,6 +6,8 @@
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
 #include "calc/schedule.h"
+#include "calc/schedule_entries.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
@@ -31,7 +33,7 @@ void BM_Schedule30YearsWeeklyDated(benchmark::State& state) {
 BENCHMARK(BM_Schedule30YearsWeeklyDated);
 
 void BM_Schedule30YearsMonthlyDatedFromFields(benchmark::State& state) {
-    const FormatSettings settings{"$", 0, 1, ",", ".", 2};
+    const FormatSettings& settings = test_support::kUnitedStates;
     MemoryEntries entries;
     entries.setText(Field::Amount, "$100,000.00");
     entries.setText(Field::Rate, "6.00%");

@@ -3,19 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "calc/display_formats.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/interest_rate.h"
+#include "calc/loan_check.h"
+#include "calc/messages.h"
 
 namespace plimsa {
 
 namespace {
 
-// One run of the command: the fields, the periods per year and the working values, all 0.0
-// until read.
+// One run of the command: the fields, the periods per year and the loan's terms, each 0.0 until
+// read.
 class Run {
   public:
     Run(Entries& entries, const FormatSettings& settings)
@@ -46,52 +49,42 @@ class Run {
     }
 
     void loanAmount() {
-        rate_ = readStripped(Field::Rate);
-        payment_ = readStripped(Field::Payment);
-        years_ = readPlain(Field::Years);
-        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
-        const double i = toStoredDouble(Checked(rate_) / (periodsPerYear_ * 100));
-        if (failsRate() || failsPayment() || failsYears()) {
+        const auto annuity = annuityFor(Field::Amount);
+        if (!annuity) {
             return;
         }
-        const Checked q = power(Checked(1) + i, -Checked(count));
-        amount_ = toStoredDouble(((Checked(1) - q) * payment_) / i);
-        write(Field::Amount, currencyFormat(amount_, settings_));
-        totals(count);
+        terms_.amount =
+            toStoredDouble(((Checked(1) - annuity->q) * terms_.payment) / annuity->periodicRate);
+        write(Field::Amount, currencyFormat(terms_.amount, settings_));
+        totals(annuity->count);
     }
 
     void paymentPerPeriod() {
-        amount_ = readStripped(Field::Amount);
-        rate_ = readStripped(Field::Rate);
-        years_ = readPlain(Field::Years);
-        const double count = toStoredDouble(Checked(periodsPerYear_) * years_);
-        const double i = toStoredDouble(Checked(rate_) / (periodsPerYear_ * 100));
-        if (failsAmount() || failsRate() || failsYears()) {
+        const auto annuity = annuityFor(Field::Payment);
+        if (!annuity) {
             return;
         }
-        const Checked q = power(Checked(1) + i, -Checked(count));
-        payment_ = toStoredDouble((Checked(amount_) * i) / (Checked(1) - q));
-        write(Field::Payment, currencyFormat(payment_, settings_));
-        totals(count);
+        terms_.payment = toStoredDouble((Checked(terms_.amount) * annuity->periodicRate) /
+                                        (Checked(1) - annuity->q));
+        write(Field::Payment, currencyFormat(terms_.payment, settings_));
+        totals(annuity->count);
     }
 
     void numberOfYears() {
-        amount_ = readStripped(Field::Amount);
-        rate_ = readStripped(Field::Rate);
-        payment_ = readStripped(Field::Payment);
-        if (failsAmount() || failsRate() || failsPayment()) {
+        readAllBut(Field::Years);
+        if (failsCheck(Field::Years)) {
             return;
         }
-        const double r = toStoredDouble(Checked(rate_) / 100);
+        const double r = toStoredDouble(Checked(terms_.annualRate) / 100);
         double count = 0;
         try {
             // The argument of the first logarithm is not positive when the payment is at most
             // one period's interest.
-            const Checked a =
-                -ln(Checked(1) - (Checked(amount_) / payment_) * (Checked(r) / periodsPerYear_));
+            const Checked a = -ln(Checked(1) - (Checked(terms_.amount) / terms_.payment) *
+                                                   (Checked(r) / periodsPerYear_));
             count = toStoredDouble(a / ln((Checked(r) / periodsPerYear_) + 1));
         } catch (const EMathError&) {
-            entries_.showMessage(messages::kCannotCalculate, std::nullopt);
+            entries_.showMessage(messages::kCannotCalculate.text, std::nullopt);
             return;
         }
         write(Field::Years,
@@ -100,33 +93,55 @@ class Run {
     }
 
     void interestRate() {
-        amount_ = readStripped(Field::Amount);
-        payment_ = readStripped(Field::Payment);
-        years_ = readPlain(Field::Years);
-        // The number of payments in extended precision: the coverage check and the solver take
-        // it unrounded, the totals as stored.
-        const Checked periods = Checked(periodsPerYear_) * years_;
+        readAllBut(Field::Rate);
+        // The coverage check and the solver take the number of payments unrounded, the totals
+        // as stored.
+        const Checked periods = paymentCount();
         const double count = toStoredDouble(periods);
-        if (failsAmount() || failsPayment() || failsYears()) {
+        if (failsCheck(Field::Rate)) {
             return;
         }
-        if (!(periods * payment_ > amount_)) {
-            entries_.showMessage(messages::kCoverage, std::nullopt);
+        if (!(periods * terms_.payment > terms_.amount)) {
+            entries_.showMessage(messages::kCoverage.text, std::nullopt);
             return;
         }
-        const double periodic =
-            toStoredDouble(InterestRate(wholePeriods(periods.value()), -Checked(payment_).value(),
-                                        amount_, 0, PaymentTiming::EndOfPeriod));
+        const double periodic = toStoredDouble(
+            InterestRate(wholePeriods(periods.value()), -Checked(terms_.payment).value(),
+                         terms_.amount, 0, PaymentTiming::EndOfPeriod));
         const Checked percent = (Checked(periodsPerYear_) * periodic) * 100;
         write(Field::Rate, percentFormat(percent.value(), settings_) + " %");
         totals(count);
     }
 
+    // The number of payments, years x periods per year, in extended precision.
+    Checked paymentCount() const { return Checked(periodsPerYear_) * terms_.years; }
+
+    // What the amount and the payment formulas share: the number of payments, the periodic rate
+    // i, both as stored, and q = (1 + i)^-count.
+    struct Annuity {
+        double count;
+        double periodicRate;
+        Checked q;
+    };
+
+    // The other entries read, the number of payments and the periodic rate stored, the check,
+    // then q. Count and rate come before the check, so that an overflow in them is an error
+    // even where an entry also fails. Nothing when the check ended the command.
+    std::optional<Annuity> annuityFor(Field unknown) {
+        readAllBut(unknown);
+        const double count = toStoredDouble(paymentCount());
+        const double i = toStoredDouble(Checked(terms_.annualRate) / (periodsPerYear_ * 100));
+        if (failsCheck(unknown)) {
+            return std::nullopt;
+        }
+        return Annuity{count, i, power(Checked(1) + i, -Checked(count))};
+    }
+
     // total paid and interest paid, from the unrounded count of payments.
     void totals(double count) {
-        write(Field::TotalPaid, currencyFormat((Checked(count) * payment_).value(), settings_));
-        write(Field::InterestPaid,
-              currencyFormat(((Checked(count) * payment_) - amount_).value(), settings_));
+        const Checked paid = Checked(count) * terms_.payment;
+        write(Field::TotalPaid, currencyFormat(paid.value(), settings_));
+        write(Field::InterestPaid, currencyFormat((paid - terms_.amount).value(), settings_));
         completed_ = true;
     }
 
@@ -150,26 +165,38 @@ class Run {
         return value ? toStoredDouble(*value) : 0.0;
     }
 
-    bool fails(bool passes, const char* message, Field field) {
-        if (!passes) {
-            entries_.showMessage(message, field);
+    // Every entry but the unknown, in the fields' order: amount, rate and payment by the
+    // stripped reading, the years by the plain one.
+    void readAllBut(Field unknown) {
+        if (unknown != Field::Amount) {
+            terms_.amount = readStripped(Field::Amount);
         }
-        return !passes;
+        if (unknown != Field::Rate) {
+            terms_.annualRate = readStripped(Field::Rate);
+        }
+        if (unknown != Field::Payment) {
+            terms_.payment = readStripped(Field::Payment);
+        }
+        if (unknown != Field::Years) {
+            terms_.years = readPlain(Field::Years);
+        }
     }
-    bool failsAmount() { return fails(amount_ > 0.0, messages::kAmount, Field::Amount); }
-    bool failsRate() { return fails(rateAccepted(rate_), messages::kRate, Field::Rate); }
-    bool failsPayment() { return fails(payment_ > 0.0, messages::kPayment, Field::Payment); }
-    bool failsYears() { return fails(years_ > 0.0, messages::kYears, Field::Years); }
+
+    // The loan check over the entries read; its message, about its field, ends the command.
+    bool failsCheck(Field unknown) {
+        const auto fault = firstTermFault(terms_, unknown);
+        if (fault) {
+            entries_.showMessage(fault->message.text, fault->field);
+        }
+        return fault.has_value();
+    }
 
     void write(Field field, const std::string& text) { entries_.setText(field, text); }
 
     Entries& entries_;
     const FormatSettings& settings_;
     const int periodsPerYear_;
-    double amount_ = 0.0;
-    double rate_ = 0.0;
-    double payment_ = 0.0;
-    double years_ = 0.0;
+    LoanTerms terms_;
     bool completed_ = false;
 };
 

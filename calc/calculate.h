@@ -18,20 +18,4 @@ void formatentries(Entries& entries, const FormatSettings& settings);
 // false when it ended in a message.
 bool calculate(Entries& entries, const FormatSettings& settings);
 
-// The Calculate command's check of an annual rate in percent: above 0 and below 100.
-inline bool rateAccepted(double rate) {
-    return rate > 0.0 && rate < 100.0;
-}
-
-namespace messages {
-inline constexpr const char* kAmount = "Loan amount must be greater than zero.";
-inline constexpr const char* kRate = "Interest rate must be greater than zero and less than 100%";
-inline constexpr const char* kPayment = "Payment must be greater than zero.";
-inline constexpr const char* kYears = "Number of years must be a whole number greater than zero.";
-inline constexpr const char* kCannotCalculate =
-    "Cannot calculate with these values. Try different numbers.";
-inline constexpr const char* kCoverage =
-    "Either the payment value, or the number\rof years is too low.";
-}  // namespace messages
-
 }  // namespace plimsa

@@ -45,10 +45,10 @@ inline Extended checked(Extended result, Extended a, Extended b) {
 class Checked {
   public:
     constexpr Checked() : value_(0) {}
-    constexpr Checked(Extended value)
-        : value_(value) {}  // NOLINT(google-explicit-constructor): formulas mix both
-    constexpr Checked(double value) : value_(value) {}  // NOLINT
-    constexpr Checked(int value) : value_(value) {}     // NOLINT
+    // Implicit on purpose: the formulas mix checked values with plain numbers and constants.
+    constexpr Checked(Extended value) : value_(value) {}
+    constexpr Checked(double value) : value_(value) {}
+    constexpr Checked(int value) : value_(value) {}
 
     constexpr Extended value() const { return value_; }
 

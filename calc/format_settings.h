@@ -9,7 +9,9 @@ namespace plimsa {
 // thousands separator only, none at all (empty).
 struct FormatSettings {
     std::string currencySymbol;
-    int positiveCurrencyPattern = 0;  // 0..3, see currency_patterns
+    // The layouts of symbol and number, as numbered in kPositivePatterns and kNegativePatterns
+    // (calc/number_format.cpp).
+    int positiveCurrencyPattern = 0;  // 0..3
     int negativeCurrencyPattern = 0;  // 0..15
     std::string thousandsSeparator = ",";
     std::string decimalSeparator = ".";

@@ -1,6 +1,9 @@
 #include "calc/integer_text.h"
 
+#include <optional>
+
 #include "calc/errors.h"
+#include "calc/text_scanner.h"
 
 namespace plimsa {
 
@@ -19,63 +22,57 @@ int hexDigitValue(char c) {
     return -1;
 }
 
-}  // namespace
-
-std::int32_t textToInt(std::string_view text) {
-    const auto fail = [text]() -> std::int32_t {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-    };
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
+// Up to eight significant hexadecimal digits as a 32-bit pattern, then the sign: $FFFFFFFF is -1.
+std::optional<std::int32_t> hexadecimalValue(std::string_view digits, bool negative) {
     std::uint32_t magnitude = 0;
-    const bool hexadecimal =
-        i < end && (text[i] == '$' || text[i] == 'x' || text[i] == 'X' ||
-                    (text[i] == '0' && i + 1 < end && (text[i + 1] == 'x' || text[i + 1] == 'X')));
-    if (hexadecimal) {
-        i += text[i] == '0' ? 2 : 1;
-        const std::size_t start = i;
-        int significant = 0;
-        for (; i < end && hexDigitValue(text[i]) >= 0; ++i) {
-            const auto digit = static_cast<std::uint32_t>(hexDigitValue(text[i]));
-            if (significant > 0 || digit != 0) {
-                ++significant;
-            }
-            if (significant > 8) {
-                return fail();
-            }
-            magnitude = (magnitude << 4) | digit;
+    int significant = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<std::uint32_t>(hexDigitValue(c));
+        if (significant > 0 || digit != 0) {
+            ++significant;
         }
-        if (i == start || i != end) {
-            return fail();
+        if (significant > 8) {
+            return std::nullopt;
         }
-        // The 32-bit pattern, then the sign: $FFFFFFFF is -1.
-        const std::uint32_t pattern = negative ? 0U - magnitude : magnitude;
-        return static_cast<std::int32_t>(pattern);
+        magnitude = (magnitude << 4) | digit;
     }
+    const std::uint32_t pattern = negative ? 0U - magnitude : magnitude;
+    return static_cast<std::int32_t>(pattern);
+}
 
-    const std::size_t start = i;
+// Decimal digits within the 32-bit range, then the sign.
+std::optional<std::int32_t> decimalValue(std::string_view digits, bool negative) {
     const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const auto digit = static_cast<std::uint32_t>(text[i] - '0');
+    std::uint32_t magnitude = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<std::uint32_t>(c - '0');
         if (magnitude > (limit - digit) / 10) {
-            return fail();
+            return std::nullopt;
         }
         magnitude = magnitude * 10 + digit;
     }
-    if (i == start || i != end) {
-        return fail();
-    }
     return negative ? static_cast<std::int32_t>(0U - magnitude)
                     : static_cast<std::int32_t>(magnitude);
+}
+
+}  // namespace
+
+std::int32_t textToInt(std::string_view text) {
+    TextScanner scanner(text);
+    scanner.skipSpaces();
+    const bool negative = scanner.takeNegativeSign();
+    const bool hexadecimal = scanner.takeOneOf("$xX") || scanner.take("0x") || scanner.take("0X");
+    const std::string_view digits =
+        hexadecimal ? scanner.takeWhile([](char c) { return hexDigitValue(c) >= 0; })
+                    : scanner.takeDigits();
+    std::optional<std::int32_t> value;
+    if (!digits.empty() && scanner.atEnd()) {
+        value = hexadecimal ? hexadecimalValue(digits, negative) : decimalValue(digits, negative);
+    }
+    if (!value) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    }
+    return *value;
 }
 
 std::string intToText(std::int32_t value) {

@@ -6,16 +6,14 @@
 #include <cstdlib>
 
 #include "calc/errors.h"
+#include "calc/text_scanner.h"
 
 namespace plimsa {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The exponent's digits are taken only while its value is below this.
+// The exponent's digits are read only while its value is below this; a digit after that makes
+// the text no number.
 constexpr int kExponentLimit = 500;
 
 // Powers of ten that are exact in the 64-bit significand (5^27 < 2^64).
@@ -66,7 +64,7 @@ std::string numbersonly(std::string_view text, std::string_view decimalSeparator
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        if (isDigit(text[i])) {
+        if (TextScanner::isDigit(text[i])) {
             kept += text[i++];
         } else if (!decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator)) {
             kept += decimalSeparator;
@@ -82,60 +80,31 @@ Extended textToFloat(std::string_view text, const FormatSettings& settings) {
     const auto fail = [text]() -> Extended {
         throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
     };
-    const std::string_view separator = settings.decimalSeparator;
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    const auto skipSpaces = [&] {
-        while (i < end && text[i] == ' ') {
-            ++i;
-        }
-    };
-
-    skipSpaces();
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
-    const std::size_t integerStart = i;
-    while (i < end && isDigit(text[i])) {
-        ++i;
-    }
-    std::string_view integerDigits = text.substr(integerStart, i - integerStart);
-    std::string_view fractionDigits;
-    bool hasSeparator = false;
-    if (!separator.empty() && text.substr(i).starts_with(separator)) {
-        hasSeparator = true;
-        i += separator.size();
-        const std::size_t fractionStart = i;
-        while (i < end && isDigit(text[i])) {
-            ++i;
-        }
-        fractionDigits = text.substr(fractionStart, i - fractionStart);
-    }
+    TextScanner scanner(text);
+    scanner.skipSpaces();
+    const bool negative = scanner.takeNegativeSign();
+    const std::string_view integerDigits = scanner.takeDigits();
+    const bool hasSeparator = scanner.take(settings.decimalSeparator);
+    const std::string_view fractionDigits = hasSeparator ? scanner.takeDigits() : "";
     if (integerDigits.empty() && !hasSeparator) {
         return fail();
     }
 
     std::int64_t exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            exponentNegative = text[i] == '-';
-            ++i;
-        }
-        while (i < end && isDigit(text[i]) && exponent < kExponentLimit) {
-            exponent = exponent * 10 + (text[i] - '0');
-            ++i;
+    if (scanner.takeOneOf("Ee")) {
+        const bool exponentNegative = scanner.takeNegativeSign();
+        for (const char digit : scanner.takeDigits()) {
+            if (exponent >= kExponentLimit) {
+                return fail();
+            }
+            exponent = exponent * 10 + (digit - '0');
         }
         if (exponentNegative) {
             exponent = -exponent;
         }
     }
-    skipSpaces();
-    if (i != end) {
+    scanner.skipSpaces();
+    if (!scanner.atEnd()) {
         return fail();
     }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculate.h"
+#include "calc/messages.h"
 
 namespace plimsa {
 
@@ -73,15 +73,15 @@ class Builder {
     // Fills the rows up to the last payment, with the totals and the yearly summary; false when
     // the rows would pass the limit.
     bool fillRows(Schedule& schedule, long long lastNumber) const {
-        Cents balance = schedule.amount;
-        const Cents payment = schedule.scheduledPayment;
+        Cents balance = schedule.amountCents;
+        const Cents payment = schedule.scheduledPaymentCents;
         const auto expected = static_cast<std::size_t>(
             lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096));
         schedule.rows.reserve(expected);
         schedule.years.reserve(expected / static_cast<std::size_t>(periodsPerYear_) + 1);
         // The sums are kept in locals, which the compiler may hold in registers, not in the
         // schedule, which it must reread after every store into a row.
-        ScheduleTotals totals;
+        ScheduleAmounts totals;
         ScheduleYear year;
         std::optional<CivilDate> date = loan_.firstPaymentDate;
         for (int number = 1;; ++number) {
@@ -94,25 +94,28 @@ class Builder {
             ScheduleRow row;
             row.number = number;
             row.date = date;
-            row.interest = interestOn(balance);
-            const Cents due = balance + row.interest;
+            ScheduleAmounts& amounts = row.amounts;
+            amounts.interest = interestOn(balance);
+            const Cents due = balance + amounts.interest;
             if (number == lastNumber || payment >= due) {
-                row.payment = due;
-                row.principal = balance;
+                amounts.paid = due;
+                amounts.principal = balance;
             } else {
-                row.payment = payment;
-                row.principal = payment - row.interest;
+                amounts.paid = payment;
+                amounts.principal = payment - amounts.interest;
             }
-            balance -= row.principal;
-            row.balance = balance;
+            balance -= amounts.principal;
+            amounts.balance = balance;
             schedule.rows.push_back(row);
-            add(totals, row);
+            totals.extendBy(amounts);
             if (year.firstPayment == 0) {
                 year.year = static_cast<int>(schedule.years.size()) + 1;
                 year.firstPayment = number;
                 year.firstDate = date;
             }
-            addToYear(year, row);
+            year.lastPayment = number;
+            year.lastDate = date;
+            year.amounts.extendBy(amounts);
             if (number - year.firstPayment + 1 == periodsPerYear_ || balance == 0) {
                 schedule.years.push_back(year);
                 year = ScheduleYear{};
@@ -142,21 +145,6 @@ class Builder {
         return addMonths(*loan_.firstPaymentDate, number - 1);
     }
 
-    static void add(ScheduleTotals& totals, const ScheduleRow& row) {
-        totals.paid += row.payment;
-        totals.interest += row.interest;
-        totals.principal += row.principal;
-    }
-
-    static void addToYear(ScheduleYear& year, const ScheduleRow& row) {
-        year.lastPayment = row.number;
-        year.lastDate = row.date;
-        year.paid += row.payment;
-        year.interest += row.interest;
-        year.principal += row.principal;
-        year.balance = row.balance;
-    }
-
     const Loan& loan_;
     const int periodsPerYear_;
     const Checked rate_;
@@ -164,26 +152,23 @@ class Builder {
     const Checked perPeriod_;
 };
 
-ScheduleOutcome withMessage(const char* message) {
-    return ScheduleOutcome{std::nullopt, message};
+ScheduleOutcome withMessage(const Message& message) {
+    return ScheduleOutcome{std::nullopt, message.text};
 }
 
 }  // namespace
 
+std::optional<TermFault> firstTermFault(const Loan& loan) {
+    const LoanTerms terms{loan.amountUnits, loan.annualRate, loan.paymentUnits,
+                          loan.years.value_or(0.0)};
+    return firstTermFault(terms, loan.years ? std::nullopt : std::optional(Field::Years));
+}
+
 ScheduleOutcome buildSchedule(const Loan& loan) {
-    if (!(loan.amount > 0.0)) {
-        return withMessage(messages::kAmount);
+    if (const auto fault = firstTermFault(loan)) {
+        return withMessage(fault->message);
     }
-    if (!(loan.annualRate >= 0.0 && loan.annualRate < 100.0)) {
-        return withMessage(messages::kRateRange);
-    }
-    if (!(loan.payment > 0.0)) {
-        return withMessage(messages::kPayment);
-    }
-    if (loan.years && !(*loan.years > 0.0)) {
-        return withMessage(messages::kYears);
-    }
-    if (!(loan.amount < kAmountLimit && loan.payment < kAmountLimit)) {
+    if (!(loan.amountUnits < kAmountLimit && loan.paymentUnits < kAmountLimit)) {
         return withMessage(messages::kTooLarge);
     }
     if (loan.firstPaymentDate &&
@@ -195,9 +180,9 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     const int periods = periodsPerYear(loan.period);
     Schedule schedule;
     schedule.loan = loan;
-    schedule.amount = toCents(loan.amount);
-    schedule.scheduledPayment = toCents(loan.payment);
-    if (schedule.amount < 1) {
+    schedule.amountCents = toCents(loan.amountUnits);
+    schedule.scheduledPaymentCents = toCents(loan.paymentUnits);
+    if (schedule.amountCents < 1) {
         return withMessage(messages::kAmountBelowCent);
     }
     long long lastNumber = 0;  // none: until the balance is cleared
@@ -212,7 +197,8 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     const Builder builder(loan, periods);
     // The interest falls with the balance, so a payment above the first period's interest
     // repays more each period and clears the loan; one at or below it never does.
-    if (lastNumber != 1 && schedule.scheduledPayment <= builder.interestOn(schedule.amount)) {
+    if (lastNumber != 1 &&
+        schedule.scheduledPaymentCents <= builder.interestOn(schedule.amountCents)) {
         return withMessage(messages::kNeverRepaid);
     }
     if (!builder.fillRows(schedule, lastNumber)) {

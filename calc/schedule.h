@@ -16,8 +16,9 @@
 //   payment is number years x periods per year (the next whole number when that is fractional),
 //   or an earlier one once the scheduled payment covers the balance plus its interest. With the
 //   years solved for, payments go on until the balance is cleared, the last one smaller;
-// - a payment that does not cover the first period's interest, more than 100,000 payments, or
-//   amounts of a trillion or more give a message instead of rows.
+// - terms the Calculate command refuses, a payment that does not cover the first period's
+//   interest, more than 100,000 payments, or amounts of a trillion or more give a message
+//   instead of rows.
 //
 // Payment dates, when a first payment date is given: every 7 days (weekly), every 14 days
 // (fortnightly), or the first date's day of each later month, held to the month's last day
@@ -32,6 +33,7 @@
 #include "calc/entries.h"
 #include "calc/extended.h"
 #include "calc/format_settings.h"
+#include "calc/loan_check.h"
 
 namespace plimsa {
 
@@ -45,9 +47,9 @@ inline constexpr int kMaxSchedulePayments = 100000;
 
 // The terms a schedule is built from, as plain numbers.
 struct Loan {
-    double amount = 0.0;      // currency units; rounded to the cent for the schedule
-    double annualRate = 0.0;  // percent: 7.5 means 7.5 % a year; 0 allowed (no interest)
-    double payment = 0.0;     // per period; rounded to the cent for the schedule
+    double amountUnits = 0.0;   // in currency units; rounded to the cent for the schedule
+    double annualRate = 0.0;    // percent: 7.5 means 7.5 % a year
+    double paymentUnits = 0.0;  // per period, in currency units; rounded to the cent likewise
     // Given: the last payment is number years x periods per year. None: the years were solved
     // for, and payments go on until the balance is cleared.
     std::optional<double> years;
@@ -57,13 +59,30 @@ struct Loan {
     friend bool operator==(const Loan&, const Loan&) = default;
 };
 
+// The money of a stretch of consecutive payments: one payment, a year's, all of them, or those
+// made so far. What was paid is its interest plus its principal.
+struct ScheduleAmounts {
+    Cents paid = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+    Cents balance = 0;  // still owed after the stretch's last payment
+
+    // The stretch followed by the next payments: their money adds up, their balance is the one
+    // left.
+    void extendBy(const ScheduleAmounts& next) {
+        paid += next.paid;
+        interest += next.interest;
+        principal += next.principal;
+        balance = next.balance;
+    }
+
+    friend bool operator==(const ScheduleAmounts&, const ScheduleAmounts&) = default;
+};
+
 struct ScheduleRow {
     int number = 0;                 // 1, 2, ...
     std::optional<CivilDate> date;  // set when the loan has a first payment date
-    Cents payment = 0;
-    Cents interest = 0;
-    Cents principal = 0;
-    Cents balance = 0;  // still owed after this payment
+    ScheduleAmounts amounts;        // of this payment
 
     friend bool operator==(const ScheduleRow&, const ScheduleRow&) = default;
 };
@@ -75,28 +94,17 @@ struct ScheduleYear {
     int lastPayment = 0;
     std::optional<CivilDate> firstDate;  // dates of those payments, when dated
     std::optional<CivilDate> lastDate;
-    Cents paid = 0;
-    Cents interest = 0;
-    Cents principal = 0;
-    Cents balance = 0;  // still owed at the end of the year
+    ScheduleAmounts amounts;  // of its payments
 
     friend bool operator==(const ScheduleYear&, const ScheduleYear&) = default;
 };
 
-struct ScheduleTotals {
-    Cents paid = 0;
-    Cents interest = 0;
-    Cents principal = 0;  // always the amount
-
-    friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
-};
-
 struct Schedule {
     Loan loan;  // the terms as read
-    Cents amount = 0;
-    Cents scheduledPayment = 0;
+    Cents amountCents = 0;
+    Cents scheduledPaymentCents = 0;
     std::vector<ScheduleRow> rows;
-    ScheduleTotals totals;
+    ScheduleAmounts totals;  // of every payment: the principal is the amount, the balance 0
     std::vector<ScheduleYear> years;
 };
 
@@ -106,21 +114,22 @@ struct ScheduleOutcome {
     std::string message;  // empty when there is a schedule
 };
 
-// Builds the schedule of plain terms. Never throws; terms that make no schedule give the message
-// of the first fault: messages::kAmount, kRateRange, kPayment, kYears (given but not above 0),
-// kTooLarge, kBadDate, kAmountBelowCent, kTooManyPayments, kNeverRepaid.
+// Builds the schedule of plain terms. The windows and plimsa-calc pass it a loan from
+// loanFromEntries, which the Calculate command's check has passed, and a date from their own
+// date parsing; it still takes any terms and never throws, and gives the message of the first
+// fault instead of rows:
+// - terms the Calculate command refuses: that command's message for the first failing entry
+//   (firstTermFault; the years are not checked when solved for): messages::kAmount, kRate,
+//   kPayment, kYears;
+// - kTooLarge; kBadDate for a first payment date that is no real date of the years 1 to 9999,
+//   the calendar the payment dates are counted in;
+// - kAmountBelowCent; kTooManyPayments for the years given; kNeverRepaid; kTooManyPayments while
+//   the rows are counted.
 ScheduleOutcome buildSchedule(const Loan& loan);
 
-// The loan as the fields show it after a successful Calculate, read as the Calculate command
-// reads them: amount, rate and payment by the stripped reading, the years by the plain reading,
-// each stored as double. The years count as given unless the years were solved for (that choice,
-// or no choice). Nothing when a field the schedule needs is empty, no number, or fails the
-// Calculate command's check: the fields then hold no complete, calculated loan.
-std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings);
-
-// loanFromEntries and buildSchedule together; messages::kNoLoan when there is no loan.
-ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
-                                    std::optional<CivilDate> firstPaymentDate = std::nullopt);
+// The Calculate command's check of the loan's terms, the years left out when they were solved
+// for.
+std::optional<TermFault> firstTermFault(const Loan& loan);
 
 // An amount of cents as a plain number with a "." and two decimals ("1234.56", "-0.05"), for
 // CSV and JSON; and as the value the display formats take (currencyFormat).
@@ -128,23 +137,5 @@ std::string centsText(Cents cents);
 Extended centsValue(Cents cents);
 // An amount of cents in the currency format, as the tables show it.
 std::string centsFormat(Cents cents, const FormatSettings& settings);
-
-namespace messages {
-inline constexpr const char* kNoLoan =
-    "Calculate a loan first: the payment schedule needs its amount, interest rate, payment and "
-    "number of years.";
-inline constexpr const char* kNeverRepaid =
-    "The payment does not cover the interest of the first period, so the loan would never be "
-    "repaid.";
-inline constexpr const char* kTooManyPayments =
-    "The payment schedule would have more than 100,000 payments.";
-inline constexpr const char* kTooLarge =
-    "The loan amount and the payment must be less than 1,000,000,000,000 for a payment "
-    "schedule.";
-inline constexpr const char* kAmountBelowCent = "The loan amount must be at least 0.01.";
-inline constexpr const char* kBadDate =
-    "The first payment date must be a real date of the years 1 to 9999.";
-inline constexpr const char* kRateRange = "Interest rate must be at least zero and less than 100%.";
-}  // namespace messages
 
 }  // namespace plimsa

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "calc/schedule_columns.h"
+
 namespace plimsa {
 
 namespace {
@@ -21,44 +23,21 @@ std::string csvRecord(const std::vector<std::string>& fields) {
 }  // namespace
 
 std::string scheduleCsv(const Schedule& schedule, ScheduleView view) {
-    const bool withDates = schedule.loan.firstPaymentDate.has_value();
-    std::string text;
-    if (view == ScheduleView::Yearly) {
-        std::vector<std::string> header = {"year", "first_payment", "last_payment"};
-        if (withDates) {
-            header.insert(header.end(), {"first_date", "last_date"});
-        }
-        header.insert(header.end(), {"paid", "interest", "principal", "balance"});
-        text = csvRecord(header);
-        for (const ScheduleYear& year : schedule.years) {
-            std::vector<std::string> fields = {std::to_string(year.year),
-                                               std::to_string(year.firstPayment),
-                                               std::to_string(year.lastPayment)};
-            if (withDates) {
-                fields.insert(fields.end(),
-                              {isoDateText(year.firstDate), isoDateText(year.lastDate)});
-            }
-            fields.insert(fields.end(), {centsText(year.paid), centsText(year.interest),
-                                         centsText(year.principal), centsText(year.balance)});
-            text += csvRecord(fields);
-        }
-        return text;
+    const std::vector<ScheduleField> fields = scheduleFields(scheduleColumns(schedule, view));
+    std::vector<std::string> record;
+    record.reserve(fields.size());
+    for (const ScheduleField& field : fields) {
+        record.emplace_back(field.key);
     }
-    std::vector<std::string> header = {"number"};
-    if (withDates) {
-        header.emplace_back("date");
-    }
-    header.insert(header.end(), {"payment", "interest", "principal", "balance"});
-    text = csvRecord(header);
-    text.reserve(text.size() + schedule.rows.size() * 48);
-    for (const ScheduleRow& row : schedule.rows) {
-        std::vector<std::string> fields = {std::to_string(row.number)};
-        if (withDates) {
-            fields.push_back(isoDateText(row.date));
+    std::string text = csvRecord(record);
+    const std::size_t lines = scheduleLineCount(schedule, view);
+    text.reserve(text.size() + lines * 48);
+    for (std::size_t line = 0; line < lines; ++line) {
+        record.clear();
+        for (const ScheduleField& field : fields) {
+            record.push_back(plainText(field.valueAt(schedule, line)));
         }
-        fields.insert(fields.end(), {centsText(row.payment), centsText(row.interest),
-                                     centsText(row.principal), centsText(row.balance)});
-        text += csvRecord(fields);
+        text += csvRecord(record);
     }
     return text;
 }

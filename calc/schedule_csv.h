@@ -8,7 +8,8 @@
 
 namespace plimsa {
 
-// RFC 4180: a header row, then one record per payment or per year, each line ended by CR LF.
+// RFC 4180: a header row of the columns' keys (calc/schedule_columns.h), then one record per
+// payment or per year, each line ended by CR LF.
 // Payments: number,[date,]payment,interest,principal,balance. Years:
 // year,first_payment,last_payment,[first_date,last_date,]paid,interest,principal,balance. The
 // dates only when the schedule has them, as YYYY-MM-DD; amounts as plain numbers with a "." and

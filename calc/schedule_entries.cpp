@@ -1,6 +1,7 @@
-#include "calc/calculate.h"
+#include "calc/schedule_entries.h"
+
 #include "calc/field_value.h"
-#include "calc/schedule.h"
+#include "calc/messages.h"
 
 namespace plimsa {
 
@@ -9,23 +10,23 @@ std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings
     const auto amount = read(Field::Amount);
     const auto rate = read(Field::Rate);
     const auto payment = read(Field::Payment);
-    // The Calculate command's checks.
-    if (!amount || !rate || !payment || !(*amount > 0.0) || !rateAccepted(*rate) ||
-        !(*payment > 0.0)) {
+    if (!amount || !rate || !payment) {
         return std::nullopt;
     }
     Loan loan;
-    loan.amount = *amount;
+    loan.amountUnits = *amount;
     loan.annualRate = *rate;
-    loan.payment = *payment;
+    loan.paymentUnits = *payment;
     loan.period = entries.period();
     const SolveFor unknown = entries.solveFor();
     if (unknown != SolveFor::Years && unknown != SolveFor::None) {
-        const auto years = read(Field::Years);
-        if (!years || !(*years > 0.0)) {
+        loan.years = read(Field::Years);
+        if (!loan.years) {
             return std::nullopt;
         }
-        loan.years = *years;
+    }
+    if (firstTermFault(loan)) {
+        return std::nullopt;
     }
     return loan;
 }
@@ -34,7 +35,7 @@ ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings
                                     std::optional<CivilDate> firstPaymentDate) {
     auto loan = loanFromEntries(entries, settings);
     if (!loan) {
-        return ScheduleOutcome{std::nullopt, messages::kNoLoan};
+        return ScheduleOutcome{std::nullopt, messages::kNoLoan.text};
     }
     loan->firstPaymentDate = firstPaymentDate;
     return buildSchedule(*loan);

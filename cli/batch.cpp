@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/messages.h"
 #include "cli/command.h"
 #include "cli/report.h"
 
@@ -38,12 +39,12 @@ std::string numberText(const nlohmann::json& number, const FormatSettings& setti
 // The line's keys as command-line arguments.
 std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatSettings& settings) {
     if (!line.is_object()) {
-        throw UsageError("not a JSON object");
+        throw UsageError(messages::kNotAJsonObject.text);
     }
     std::vector<std::string> arguments;
     for (const auto& [key, value] : line.items()) {
         if (!isEntryKey(key) && !isChoiceKey(key)) {
-            throw UsageError("unknown key '" + key + "'");
+            throw UsageError(withArguments(messages::kUnknownKey, {key}));
         }
         if (value.is_null() || (key == "schedule" && value == false)) {
             continue;
@@ -56,7 +57,7 @@ std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatS
         } else if (key == "schedule" && value == true) {
             arguments.push_back(option);
         } else {
-            throw UsageError("bad value for '" + key + "'");
+            throw UsageError(withArguments(messages::kBadValue, {key}));
         }
     }
     return arguments;
@@ -68,11 +69,11 @@ std::string answer(const std::string& text, long long number, const Options& def
         const auto line = nlohmann::json::parse(text);
         const Options options = parseOptions(lineArguments(line, settings), defaults);
         if (options.start && !options.schedule) {
-            throw UsageError("'start' needs 'schedule'");
+            throw UsageError(messages::kLineStartWithoutSchedule.text);
         }
         return jsonReport(runCalculate(options, settings));
     } catch (const nlohmann::json::exception&) {
-        return jsonLine({{"line", number}, {"error", "not a JSON object"}});
+        return jsonLine({{"line", number}, {"error", messages::kNotAJsonObject.text}});
     } catch (const UsageError& error) {
         return jsonLine({{"line", number}, {"error", error.what()}});
     }

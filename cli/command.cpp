@@ -6,6 +6,7 @@
 #include "calc/error_text.h"
 #include "calc/field_value.h"
 #include "calc/memory_entries.h"
+#include "calc/schedule_entries.h"
 
 namespace plimsa::cli {
 

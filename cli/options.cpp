@@ -4,6 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/messages.h"
+#include "plimsa_version.h"
+
 namespace plimsa::cli {
 
 const char* const kUsage =
@@ -35,7 +38,7 @@ const char* const kUsage =
     "Messages and errors go to the standard error, except with --json and --batch.\n"
     "Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.\n";
 
-const char* const kVersion = "plimsa-calc " PLIMSA_VERSION "\n";
+const char* const kVersion = "plimsa-calc " PLIMSA_VERSION_TEXT "\n";
 
 namespace {
 
@@ -47,7 +50,7 @@ Value choice(std::string_view option, const std::string& value,
             return result;
         }
     }
-    throw UsageError("unknown value '" + value + "' for " + std::string(option));
+    throw UsageError(withArguments(messages::kUnknownValue, {value, option}));
 }
 
 constexpr std::array<std::pair<std::string_view, Period>, 4> kPeriods = {{
@@ -71,17 +74,17 @@ constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleView
 
 void checkCombination(Options& options) {
     if (options.csv && options.json) {
-        throw UsageError("--csv and --json cannot be combined");
+        throw UsageError(messages::kCsvWithJson.text);
     }
     if (options.csv && options.batch) {
-        throw UsageError("--batch writes JSON; --csv cannot be combined with it");
+        throw UsageError(messages::kCsvWithBatch.text);
     }
     if (options.csv && !options.schedule) {
         options.schedule = ScheduleView::Payments;
     }
     // A batch's lines may ask for the schedule that the command line's --start dates.
     if (options.start && !options.schedule && !options.batch) {
-        throw UsageError("--start needs --schedule or --csv");
+        throw UsageError(messages::kStartWithoutSchedule.text);
     }
 }
 
@@ -101,13 +104,13 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
                 return *inlineValue;
             }
             if (i + 1 >= arguments.size()) {
-                throw UsageError("missing value for " + name);
+                throw UsageError(withArguments(messages::kMissingValue, {name}));
             }
             return arguments[++i];
         };
         const auto flag = [&] {
             if (inlineValue) {
-                throw UsageError(name + " takes no value");
+                throw UsageError(withArguments(messages::kTakesNoValue, {name}));
             }
         };
 
@@ -131,7 +134,7 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
             const std::string text = value();
             options.start = parseIsoDate(text);
             if (!options.start) {
-                throw UsageError("'" + text + "' for --start is no date of the form YYYY-MM-DD");
+                throw UsageError(withArguments(messages::kNoStartDate, {text}));
             }
         } else if (name == "--json") {
             flag();
@@ -149,7 +152,7 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
             flag();
             options.version = true;
         } else {
-            throw UsageError("unknown option '" + name + "'");
+            throw UsageError(withArguments(messages::kUnknownOption, {name}));
         }
     }
     checkCombination(options);

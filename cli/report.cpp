@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/messages.h"
 #include "cli/schedule_report.h"
 
 namespace plimsa::cli {
@@ -97,7 +98,7 @@ std::string messageReport(const Outcome& outcome) {
         text += message + "\n";
     }
     if (outcome.error) {
-        text += "Error: " + *outcome.error + "\n";
+        text += withArguments(messages::kErrorLine, {*outcome.error}) + "\n";
     }
     return text;
 }

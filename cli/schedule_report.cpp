@@ -1,9 +1,12 @@
 #include "cli/schedule_report.h"
 
 #include <algorithm>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calc/display_formats.h"
+#include "calc/schedule_columns.h"
 
 namespace plimsa::cli {
 
@@ -50,104 +53,68 @@ std::string alignedTable(const std::vector<Column>& columns) {
     return text;
 }
 
-bool dated(const Schedule& schedule) {
-    return schedule.loan.firstPaymentDate.has_value();
-}
-
-}  // namespace
-
-std::string scheduleTable(const Schedule& schedule, ScheduleView view,
-                          const FormatSettings& settings) {
-    const auto money = [&settings](Cents cents) { return centsFormat(cents, settings); };
-    std::vector<Column> columns;
-    if (view == ScheduleView::Yearly) {
-        columns = {{"Year", {}},     {"Payments", {}},  {"Until", {}},  {"Paid", {}},
-                   {"Interest", {}}, {"Principal", {}}, {"Balance", {}}};
-        for (const ScheduleYear& year : schedule.years) {
-            const std::string cells[] = {
-                std::to_string(year.year),
-                std::to_string(year.firstPayment) + "-" + std::to_string(year.lastPayment),
-                isoDateText(year.lastDate),
-                money(year.paid),
-                money(year.interest),
-                money(year.principal),
-                money(year.balance)};
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                columns[i].cells.push_back(cells[i]);
-            }
-        }
-    } else {
-        columns = {{"No.", {}},      {"Date", {}},      {"Payment", {}},
-                   {"Interest", {}}, {"Principal", {}}, {"Balance", {}}};
-        for (const ScheduleRow& row : schedule.rows) {
-            const std::string cells[] = {std::to_string(row.number), isoDateText(row.date),
-                                         money(row.payment),         money(row.interest),
-                                         money(row.principal),       money(row.balance)};
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                columns[i].cells.push_back(cells[i]);
-            }
+// A column key in camel case, as plimsa-calc's JSON writes all its keys: "first_payment" ->
+// "firstPayment".
+std::string jsonKey(std::string_view key) {
+    std::string camel;
+    bool upper = false;
+    for (const char c : key) {
+        if (c == '_') {
+            upper = true;
+        } else {
+            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
+            upper = false;
         }
     }
-    // The totals under the money columns, which are the last four.
-    const std::size_t first = columns.size() - 4;
-    for (std::size_t i = 0; i < first; ++i) {
-        columns[i].cells.emplace_back();
-    }
-    columns[0].cells.back() = "Total";
-    columns[first].cells.push_back(money(schedule.totals.paid));
-    columns[first + 1].cells.push_back(money(schedule.totals.interest));
-    columns[first + 2].cells.push_back(money(schedule.totals.principal));
-    columns[first + 3].cells.emplace_back();
-    if (!dated(schedule)) {
-        const std::size_t dateColumn = view == ScheduleView::Yearly ? 2 : 1;
-        columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(dateColumn));
-    }
-    return alignedTable(columns);
+    return camel;
 }
-
-namespace {
 
 // Cents as a JSON number: the double nearest to the amount, which prints as its two decimals.
 double jsonMoney(Cents cents) {
     return static_cast<double>(cents) / 100;
 }
 
-// The four amounts of a payment or a year; the first is named "payment" or "paid".
-void putAmounts(nlohmann::ordered_json& item, const char* paidName, Cents paid, Cents interest,
-                Cents principal, Cents balance) {
-    item[paidName] = jsonMoney(paid);
-    item["interest"] = jsonMoney(interest);
-    item["principal"] = jsonMoney(principal);
-    item["balance"] = jsonMoney(balance);
+nlohmann::ordered_json jsonValue(const ScheduleValue& value) {
+    if (const auto* count = std::get_if<int>(&value)) {
+        return *count;
+    }
+    if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
+        return isoDateText(*date);
+    }
+    return jsonMoney(std::get<Cents>(value));
 }
 
 }  // namespace
 
-nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view) {
-    const bool withDates = dated(schedule);
-    nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    if (view == ScheduleView::Yearly) {
-        for (const ScheduleYear& year : schedule.years) {
-            nlohmann::ordered_json item;
-            item["year"] = year.year;
-            item["firstPayment"] = year.firstPayment;
-            item["lastPayment"] = year.lastPayment;
-            if (withDates) {
-                item["firstDate"] = isoDateText(year.firstDate);
-                item["lastDate"] = isoDateText(year.lastDate);
-            }
-            putAmounts(item, "paid", year.paid, year.interest, year.principal, year.balance);
-            items.push_back(std::move(item));
+std::string scheduleTable(const Schedule& schedule, ScheduleView view,
+                          const FormatSettings& settings) {
+    const std::vector<ScheduleColumn> shown = scheduleColumns(schedule, view);
+    const std::size_t lines = scheduleLineCount(schedule, view);
+    std::vector<Column> columns;
+    for (const ScheduleColumn& column : shown) {
+        Column& table = columns.emplace_back(Column{std::string(column.heading), {}});
+        table.cells.reserve(lines + 1);
+        for (std::size_t line = 0; line < lines; ++line) {
+            table.cells.push_back(isoCellText(column, schedule, line, settings));
         }
-        return items;
+        // The totals under the columns that add up.
+        table.cells.push_back(column.total != nullptr
+                                  ? centsFormat(schedule.totals.*column.total, settings)
+                                  : std::string());
     }
-    for (const ScheduleRow& row : schedule.rows) {
+    columns.front().cells.back() = "Total";
+    return alignedTable(columns);
+}
+
+nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view) {
+    const std::vector<ScheduleField> fields = scheduleFields(scheduleColumns(schedule, view));
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    const std::size_t lines = scheduleLineCount(schedule, view);
+    for (std::size_t line = 0; line < lines; ++line) {
         nlohmann::ordered_json item;
-        item["number"] = row.number;
-        if (withDates) {
-            item["date"] = isoDateText(row.date);
+        for (const ScheduleField& field : fields) {
+            item[jsonKey(field.key)] = jsonValue(field.valueAt(schedule, line));
         }
-        putAmounts(item, "payment", row.payment, row.interest, row.principal, row.balance);
         items.push_back(std::move(item));
     }
     return items;
@@ -155,9 +122,9 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view)
 
 nlohmann::ordered_json scheduleTotalsJson(const Schedule& schedule) {
     nlohmann::ordered_json totals;
-    totals["paid"] = jsonMoney(schedule.totals.paid);
-    totals["interest"] = jsonMoney(schedule.totals.interest);
-    totals["principal"] = jsonMoney(schedule.totals.principal);
+    for (const ScheduleColumn& column : scheduleTotalColumns()) {
+        totals[jsonKey(column.first.key)] = jsonMoney(schedule.totals.*column.total);
+    }
     return totals;
 }
 

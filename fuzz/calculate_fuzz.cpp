@@ -17,8 +17,10 @@
 #include "calc/display_formats.h"
 #include "calc/errors.h"
 #include "calc/memory_entries.h"
+#include "calc/messages.h"
 #include "calc/number_text.h"
 #include "oracle.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::fuzz {
 namespace {
@@ -101,9 +103,9 @@ Expected expectedOutcome(const Texts& texts, Period period, SolveFor solveFor,
         return true;
     };
     const int n = period == Period::Weekly ? 52 : period == Period::Fortnightly ? 26 : 12;
-    const auto fails = [&](bool passes, const char* message) {
+    const auto fails = [&](bool passes, const Message& message) {
         if (!passes) {
-            expected.message = message;
+            expected.message = message.text;
         }
         return !passes;
     };
@@ -200,8 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto period = static_cast<Period>(data[0] % 3);
     const auto solveFor = static_cast<SolveFor>(data[1] % 5);
-    const FormatSettings settings = data[2] % 2 == 0 ? FormatSettings{"$", 0, 0, ",", ".", 2}
-                                                     : FormatSettings{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& settings =
+        data[2] % 2 == 0 ? test_support::kDollar : test_support::kGermany;
     const auto parts = split({reinterpret_cast<const char*>(data) + 3, size - 3}, 6);
 
     MemoryEntries entries;
@@ -254,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& message = messagesShown.front();
         expect(expected.message == message ||
                    (expected.pastChecks && !expected.message &&
-                    message == messages::kCannotCalculate &&
+                    message == messages::kCannotCalculate.text &&
                     (solveFor == SolveFor::Years || solveFor == SolveFor::None)),
                "a message where none is due: " + message);
     } else {

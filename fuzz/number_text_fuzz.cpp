@@ -15,6 +15,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "oracle.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::fuzz {
 namespace {
@@ -121,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace plimsa;
     using namespace plimsa::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const FormatSettings dot{"$", 0, 0, ",", ".", 2};
-    const FormatSettings comma{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& dot = test_support::kDollar;
+    const FormatSettings& comma = test_support::kGermany;
     checkConversion(text, dot);
     checkConversion(text, comma);
 

@@ -1,16 +1,16 @@
-// The payment schedule: any terms give a message of the schedule's own or a schedule that keeps
-// its rules. Every row is paid as interest plus principal and leaves the balance before it less
-// the principal; the interest is the balance's interest at the periodic rate to the nearest
-// cent; every payment but the last is the scheduled one, and the last leaves exactly 0; with the
-// years given there are no more rows than years x periods per year; the dates step by 7 or 14
-// days, or by a month on the first date's day held to the month's end; the totals and the yearly
-// summary add the rows up.
+// The payment schedule: any terms give a message of the schedule's own or a schedule, of terms
+// the Calculate command accepts, that keeps its rules. Every row is paid as interest plus
+// principal and leaves the balance before it less the principal; the interest is the balance's
+// interest at the periodic rate to the nearest cent; every payment but the last is the scheduled
+// one, and the last leaves exactly 0; with the years given there are no more rows than years x
+// periods per year; the dates step by 7 or 14 days, or by a month on the first date's day held
+// to the month's end; the totals and the yearly summary add the rows up.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "calc/calculate.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
 #include "oracle.h"
 
@@ -18,11 +18,11 @@ namespace plimsa::fuzz {
 namespace {
 
 bool isScheduleMessage(const std::string& message) {
-    for (const char* known :
-         {messages::kAmount, messages::kRateRange, messages::kPayment, messages::kYears,
+    for (const Message& known :
+         {messages::kAmount, messages::kRate, messages::kPayment, messages::kYears,
           messages::kTooLarge, messages::kBadDate, messages::kAmountBelowCent,
           messages::kTooManyPayments, messages::kNeverRepaid}) {
-        if (message == known) {
+        if (message == known.text) {
             return true;
         }
     }
@@ -68,48 +68,55 @@ void checkSchedule(const Schedule& schedule) {
     const int n = periodsPerYear(loan.period);
     const auto& rows = schedule.rows;
     expect(!rows.empty() && rows.size() <= kMaxSchedulePayments, "no rows, or too many");
-    expect(schedule.amount == std::llround(static_cast<long double>(loan.amount) * 100),
+    expect(loan.amountUnits > 0 && loan.annualRate > 0 && loan.annualRate < 100 &&
+               loan.paymentUnits > 0 && (!loan.years || *loan.years > 0),
+           "a schedule of terms the Calculate command refuses");
+    expect(schedule.amountCents == std::llround(static_cast<long double>(loan.amountUnits) * 100),
            "the amount not rounded to the cent");
     if (loan.years) {
         const long double count = static_cast<long double>(n) * *loan.years;
         expect(static_cast<long double>(rows.size()) <= std::ceil(count) + 1e-6L,
                "more rows than the years give");
     }
-    Cents balance = schedule.amount;
-    ScheduleTotals totals;
+    Cents balance = schedule.amountCents;
+    ScheduleAmounts totals;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScheduleRow& row = rows[i];
         expect(row.number == static_cast<int>(i) + 1, "rows not numbered from 1");
         const long double exact =
             static_cast<long double>(balance) * loan.annualRate / (100.0L * n);
-        expect(std::fabs(static_cast<long double>(row.interest) - exact) <= 0.5L + exact * 1e-15L,
+        expect(std::fabs(static_cast<long double>(row.amounts.interest) - exact) <=
+                   0.5L + exact * 1e-15L,
                "an interest not the balance's interest to the nearest cent");
-        expect(row.interest >= 0 && row.payment == row.interest + row.principal,
+        expect(row.amounts.interest >= 0 &&
+                   row.amounts.paid == row.amounts.interest + row.amounts.principal,
                "a payment not interest plus principal");
-        expect(row.principal > 0, "a row that repays nothing");
-        balance -= row.principal;
-        expect(row.balance == balance, "a balance not the one before less the principal");
+        expect(row.amounts.principal > 0, "a row that repays nothing");
+        balance -= row.amounts.principal;
+        expect(row.amounts.balance == balance, "a balance not the one before less the principal");
         const bool last = i + 1 == rows.size();
-        expect(last ? row.balance == 0 : row.balance > 0, "a balance of 0 before the end");
-        expect(last ? (loan.years || row.payment <= schedule.scheduledPayment)
-                    : row.payment == schedule.scheduledPayment,
+        expect(last ? row.amounts.balance == 0 : row.amounts.balance > 0,
+               "a balance of 0 before the end");
+        expect(last ? (loan.years || row.amounts.paid <= schedule.scheduledPaymentCents)
+                    : row.amounts.paid == schedule.scheduledPaymentCents,
                "a payment other than the scheduled one before the last");
-        totals.paid += row.payment;
-        totals.interest += row.interest;
-        totals.principal += row.principal;
+        totals.paid += row.amounts.paid;
+        totals.interest += row.amounts.interest;
+        totals.principal += row.amounts.principal;
     }
-    expect(schedule.totals == totals && totals.principal == schedule.amount,
+    expect(schedule.totals == totals && totals.principal == schedule.amountCents,
            "totals that are not the rows' sums");
-    ScheduleTotals years;
+    ScheduleAmounts years;
     for (std::size_t y = 0; y < schedule.years.size(); ++y) {
         const ScheduleYear& year = schedule.years[y];
         const std::size_t first = y * static_cast<std::size_t>(n);
         expect(year.firstPayment == static_cast<int>(first) + 1, "a year not of n payments");
-        expect(year.balance == rows[static_cast<std::size_t>(year.lastPayment) - 1].balance,
+        expect(year.amounts.balance ==
+                   rows[static_cast<std::size_t>(year.lastPayment) - 1].amounts.balance,
                "a year's balance not its last row's");
-        years.paid += year.paid;
-        years.interest += year.interest;
-        years.principal += year.principal;
+        years.paid += year.amounts.paid;
+        years.interest += year.amounts.interest;
+        years.principal += year.amounts.principal;
     }
     expect(years == totals, "years that do not add up to the totals");
     checkDates(schedule);
@@ -121,9 +128,9 @@ void checkSchedule(const Schedule& schedule) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace plimsa;
     Loan loan;
-    loan.amount = fuzz::take<double>(data, size);
+    loan.amountUnits = fuzz::take<double>(data, size);
     loan.annualRate = fuzz::take<double>(data, size);
-    loan.payment = fuzz::take<double>(data, size);
+    loan.paymentUnits = fuzz::take<double>(data, size);
     const auto flags = fuzz::take<std::uint8_t>(data, size);
     const auto years = fuzz::take<double>(data, size);
     if ((flags & 1) != 0) {

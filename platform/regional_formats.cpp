@@ -91,8 +91,8 @@ std::string toUtf8(const char* text, const char* codeset) {
         return in;
     }
     const iconv_t converter = iconv_open("UTF-8", codeset);
-    // iconv_open reports a failure as (iconv_t)-1.
-    if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports a failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
         return in;
     }
     std::string out(in.size() * 4, '\0');

@@ -18,6 +18,7 @@
 #include "calc/errors.h"
 #include "calc/format_settings.h"
 #include "calc/memory_entries.h"
+#include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
 
 namespace plimsa {
@@ -37,48 +38,9 @@ constexpr const char* kCannotCalculate =
 const std::string kLargestAmount = "1" + std::string(308, '0');          // 1e308
 const std::string kSmallestAmount = "0." + std::string(323, '0') + "5";  // 5e-324
 
-// The window's state before Calculate: the choices and the four entry texts as typed.
-struct Typed {
-    SolveFor solveFor;
-    Period period;
-    const char* amount;
-    const char* rate;
-    const char* payment;
-    const char* years;
-};
-
-// Types the texts while the window is hidden, so that the change rule empties nothing, gives the
-// totals a previous run's figures, then shows the window.
-void prepare(MemoryEntries& entries, const Typed& typed) {
-    entries.setShown(false);
-    entries.setPeriod(typed.period);
-    entries.setSolveFor(typed.solveFor);
-    entries.setText(Field::Amount, typed.amount);
-    entries.setText(Field::Rate, typed.rate);
-    entries.setText(Field::Payment, typed.payment);
-    entries.setText(Field::Years, typed.years);
-    entries.setText(Field::TotalPaid, "$1.00");
-    entries.setText(Field::InterestPaid, "$2.00");
-    entries.setShown(true);
-}
-
-// The class and text of the error that the command left for the default error box.
-std::string errorRaised(Entries& entries) {
-    try {
-        calculate(entries, kSettings);
-    } catch (const EConvertError& error) {
-        return std::string("EConvertError: ") + error.what();
-    } catch (const EInvalidArgument& error) {
-        return std::string("EInvalidArgument: ") + error.what();
-    } catch (const EInvalidOp& error) {
-        return std::string("EInvalidOp: ") + error.what();
-    } catch (const EZeroDivide& error) {
-        return std::string("EZeroDivide: ") + error.what();
-    } catch (const EOverflow& error) {
-        return std::string("EOverflow: ") + error.what();
-    }
-    return "no error";
-}
+using Typed = test_support::TypedEntries;
+using test_support::errorRaised;
+using test_support::prepare;
 
 // ---------------------------------------------------------------------------------------------
 // Results
@@ -502,7 +464,7 @@ TEST(CalculateErrors, ConversionAndArithmeticErrorsReachTheCallerWithTheirText) 
         SCOPED_TRACE(row.name);
         MemoryEntries entries;
         prepare(entries, row.typed);
-        EXPECT_EQ(errorRaised(entries), row.error);
+        EXPECT_EQ(errorRaised(entries, kSettings), row.error);
         EXPECT_EQ(entries.messages(), std::vector<std::string>{});
         EXPECT_EQ(entries.text(Field::TotalPaid), "$1.00");
         EXPECT_EQ(entries.text(Field::InterestPaid), "$2.00");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::cli {
 namespace {
@@ -27,7 +28,7 @@ std::vector<nlohmann::json> answers(const std::string& input, const FormatSettin
 }
 
 TEST(CliBatch, EveryLineGetsOneAnswerAndBadLinesDoNotEndTheRun) {
-    const FormatSettings settings{"$", 0, 0, ",", ".", 2};
+    const FormatSettings& settings = test_support::kDollar;
     const auto lines = answers(
         "{\"solve\":\"payment\",\"amount\":100000,\"rate\":6,\"years\":30}\n"
         "not json\n"
@@ -52,7 +53,7 @@ TEST(CliBatch, EveryLineGetsOneAnswerAndBadLinesDoNotEndTheRun) {
 }
 
 TEST(CliBatch, NumbersAreReadInTheUsersFormatAndDefaultsApply) {
-    const FormatSettings euro{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& euro = test_support::kGermany;
     Options defaults;
     defaults.period = Period::Weekly;
     const auto lines = answers(

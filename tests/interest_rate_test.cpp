@@ -20,6 +20,7 @@
 #include "calc/format_settings.h"
 #include "calc/interest_rate.h"
 #include "calc/memory_entries.h"
+#include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
 
 namespace plimsa {
@@ -42,38 +43,13 @@ struct Typed {
     const char* years;
 };
 
-// Types the texts while the window is hidden, so that the change rule empties nothing, gives the
-// rate and the totals a previous run's figures, then shows the window.
+// Types the texts with the rate as the unknown, whose field holds a previous run's figure.
 void prepare(MemoryEntries& entries, const Typed& typed) {
-    entries.setShown(false);
-    entries.setPeriod(typed.period);
-    entries.setSolveFor(SolveFor::Rate);
-    entries.setText(Field::Amount, typed.amount);
-    entries.setText(Field::Rate, "9.99%");
-    entries.setText(Field::Payment, typed.payment);
-    entries.setText(Field::Years, typed.years);
-    entries.setText(Field::TotalPaid, "$1.00");
-    entries.setText(Field::InterestPaid, "$2.00");
-    entries.setShown(true);
+    test_support::prepare(
+        entries, {SolveFor::Rate, typed.period, typed.amount, "9.99%", typed.payment, typed.years});
 }
 
-// The class and text of the error that the command left for the default error box.
-std::string errorRaised(Entries& entries) {
-    try {
-        calculate(entries, kSettings);
-    } catch (const EConvertError& error) {
-        return std::string("EConvertError: ") + error.what();
-    } catch (const EInvalidArgument& error) {
-        return std::string("EInvalidArgument: ") + error.what();
-    } catch (const EInvalidOp& error) {
-        return std::string("EInvalidOp: ") + error.what();
-    } catch (const EZeroDivide& error) {
-        return std::string("EZeroDivide: ") + error.what();
-    } catch (const EOverflow& error) {
-        return std::string("EOverflow: ") + error.what();
-    }
-    return "no error";
-}
+using test_support::errorRaised;
 
 // The solver's error text, or "no error".
 std::string solverError(std::int32_t count, Extended payment, Extended presentValue,
@@ -220,7 +196,7 @@ TEST(InterestRateBranch, ErrorsReachTheCallerAndNothingIsWritten) {
         SCOPED_TRACE(row.name);
         MemoryEntries entries;
         prepare(entries, row.typed);
-        EXPECT_EQ(errorRaised(entries), row.error);
+        EXPECT_EQ(errorRaised(entries, kSettings), row.error);
         EXPECT_EQ(entries.messages(), std::vector<std::string>{});
         EXPECT_EQ(entries.text(Field::Rate), "9.99%");
         EXPECT_EQ(entries.text(Field::TotalPaid), "$1.00");

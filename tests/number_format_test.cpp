@@ -18,13 +18,8 @@
 namespace plimsa {
 namespace {
 
-FormatSettings dollarSettings() {
-    return test_support::kDollar;
-}
-
-FormatSettings euroSettings() {
-    return test_support::kGermany;
-}
+using test_support::kDollar;
+using test_support::kGermany;
 
 // Every value in every display format, under "$", patterns 0/0, "," and ".".
 struct DisplayRow {
@@ -65,7 +60,7 @@ TEST(NumberFormatDisplayFormats, WorkedExamples) {
         {-7.125, "($7.13)", "-7.13", "-7", "-7.1"},
         {0.05, "$0.05", "0.05", "0", "0.1"},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "value " << row.value);
         EXPECT_EQ(currencyFormat(row.value, settings), row.currency);
@@ -92,7 +87,7 @@ TEST(NumberFormatCurrency, PositivePatterns) {
         {4, "1,234.50 $"},
         {99, "1,234.50 $"},
     };
-    FormatSettings settings = dollarSettings();
+    FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "positive pattern " << c.pattern);
         settings.positiveCurrencyPattern = c.pattern;
@@ -123,7 +118,7 @@ TEST(NumberFormatCurrency, NegativePatterns) {
         {16, "(1,234.50 $)"},
         {99, "(1,234.50 $)"},
     };
-    FormatSettings settings = dollarSettings();
+    FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "negative pattern " << c.pattern);
         settings.positiveCurrencyPattern = 1;
@@ -134,7 +129,7 @@ TEST(NumberFormatCurrency, NegativePatterns) {
 
 // Zero, also a negative value rounded to zero, is laid out by the positive pattern.
 TEST(NumberFormatCurrency, ZeroUsesThePositivePattern) {
-    FormatSettings settings = dollarSettings();
+    FormatSettings settings = kDollar;
     settings.positiveCurrencyPattern = 3;
     settings.negativeCurrencyPattern = 1;
     for (const double value : {0.0, -0.0, -0.004}) {
@@ -144,7 +139,7 @@ TEST(NumberFormatCurrency, ZeroUsesThePositivePattern) {
 }
 
 TEST(NumberFormatCurrency, EuroSettings) {
-    const FormatSettings settings = euroSettings();
+    const FormatSettings settings = kGermany;
     EXPECT_EQ(currencyFormat(1234.5, settings), "1.234,50 €");
     EXPECT_EQ(currencyFormat(-1234.5, settings), "-1.234,50 €");
     EXPECT_EQ(currencyFormat(1234567.891, settings), "1.234.567,89 €");
@@ -158,10 +153,10 @@ TEST(NumberFormatCurrency, EuroSettings) {
 
 // The chart's ticks: the currency format without the decimals, in either region's patterns.
 TEST(NumberFormatCurrency, WholeAmountsShowNoDecimals) {
-    EXPECT_EQ(wholeCurrencyFormat(250000, dollarSettings()), "$250,000");
-    EXPECT_EQ(wholeCurrencyFormat(0, dollarSettings()), "$0");
-    EXPECT_EQ(wholeCurrencyFormat(1234567, euroSettings()), "1.234.567 €");
-    EXPECT_EQ(wholeCurrencyFormat(-5000, euroSettings()), "-5.000 €");
+    EXPECT_EQ(wholeCurrencyFormat(250000, kDollar), "$250,000");
+    EXPECT_EQ(wholeCurrencyFormat(0, kDollar), "$0");
+    EXPECT_EQ(wholeCurrencyFormat(1234567, kGermany), "1.234.567 €");
+    EXPECT_EQ(wholeCurrencyFormat(-5000, kGermany), "-5.000 €");
 }
 
 TEST(NumberFormatCurrency, GroupsTheIntegerPartInThrees) {
@@ -180,7 +175,7 @@ TEST(NumberFormatCurrency, GroupsTheIntegerPartInThrees) {
         {99999999999999, "$99,999,999,999,999.00"},
         {999.999, "$1,000.00"},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(currencyFormat(c.value, settings), c.text);
@@ -188,12 +183,12 @@ TEST(NumberFormatCurrency, GroupsTheIntegerPartInThrees) {
 }
 
 TEST(NumberFormatCurrency, SeparatorAndSymbolSettings) {
-    FormatSettings noGrouping = dollarSettings();
+    FormatSettings noGrouping = kDollar;
     noGrouping.thousandsSeparator = "";
     EXPECT_EQ(currencyFormat(1234.5, noGrouping), "$1234.50");
     EXPECT_EQ(currencyFormat(1234567.891, noGrouping), "$1234567.89");
 
-    FormatSettings noSymbol = dollarSettings();
+    FormatSettings noSymbol = kDollar;
     noSymbol.currencySymbol = "";
     EXPECT_EQ(currencyFormat(1234.5, noSymbol), "1,234.50");
     EXPECT_EQ(currencyFormat(-1234.5, noSymbol), "(1,234.50)");
@@ -201,7 +196,7 @@ TEST(NumberFormatCurrency, SeparatorAndSymbolSettings) {
     EXPECT_EQ(currencyFormat(1234.5, noSymbol), " 1,234.50");
 
     // Separators and symbols of more than one byte are written whole.
-    FormatSettings swiss = dollarSettings();
+    FormatSettings swiss = kDollar;
     swiss.currencySymbol = "CHF";
     swiss.positiveCurrencyPattern = 2;
     swiss.thousandsSeparator = "’";
@@ -223,7 +218,7 @@ TEST(NumberFormatSpecialValues, InfinityAndNotANumber) {
         {"nan", nan, "NAN"},
         {"-nan", -nan, "NAN"},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(currencyFormat(c.value, settings), c.text);
@@ -288,7 +283,7 @@ TEST(NumberFormatRounding, HalfAwayFromZeroOnTheEighteenDigitExpansion) {
             {"99.949 to 3 digits", 99.949, kFixed, 3, 2, "99.90"},
             {"999.5 to 3 digits", 999.5, kFixed, 3, 0, "1E3"},
         },
-        dollarSettings());
+        kDollar);
 }
 
 // A value rounded to zero, and a negative zero, are written without sign.
@@ -308,9 +303,9 @@ TEST(NumberFormatRounding, ZeroAfterRoundingHasNoSign) {
             // A half cent is no zero.
             {"-0.005 currency", -0.005, kCurrency, 14, 2, "($0.01)"},
         },
-        dollarSettings());
+        kDollar);
 
-    FormatSettings minusFirst = dollarSettings();
+    FormatSettings minusFirst = kDollar;
     minusFirst.negativeCurrencyPattern = 1;
     EXPECT_EQ(currencyFormat(-0.004, minusFirst), "$0.00");
     EXPECT_EQ(currencyFormat(-0.005, minusFirst), "-$0.01");
@@ -334,7 +329,7 @@ TEST(NumberFormatFixed, FillsDecimalsAndIntegerDigitsWithZeros) {
             {"0.000123 currency", 0.000123, kCurrency, 14, 2, "$0.00"},
             {"1e-10 at eighteen decimals", 1e-10, kFixed, 2, 18, "0.000000000100000000"},
         },
-        dollarSettings());
+        kDollar);
 }
 
 // The precision is raised to 2 and lowered to 18.
@@ -354,7 +349,7 @@ TEST(NumberFormatFixed, PrecisionIsHeldBetweenTwoAndEighteen) {
             {"nineteen digits, currency precision 30", nineteenDigits, kCurrency, 30, 2,
              "1.23456789012345679E18"},
         },
-        dollarSettings());
+        kDollar);
 }
 
 // The exponent form: first digit, the remaining digits after the decimal separator, "E" and
@@ -382,7 +377,7 @@ TEST(NumberFormatExponentForm, PadsTheExponentToTheDecimals) {
              "-1.2345678901235E14"},
             {"rounded up into the exponent form", 99999999999999.999, kCurrency, 14, 2, "1E14"},
         },
-        dollarSettings());
+        kDollar);
 }
 
 // Round trip: a currency or percent text that the format writes in fixed form, stripped by
@@ -425,40 +420,39 @@ Extended halfUnit(double value, int precision) {
     return 0.5L * std::pow(10.0L, std::max(integerDigits - precision, -2));
 }
 
-TEST(NumberFormatRoundTrip, CurrencyTextReadsBackAsTheDisplayedValue) {
-    const FormatSettings settings = dollarSettings();
-    int checked = 0;
-    for (const double value : roundTripValues()) {
-        const std::string text = currencyFormat(value, settings);
-        if (text.find('E') != std::string::npos) {
-            continue;
+// Each display text read back stripped gives a value that shows as the same text, in extended
+// precision and once stored as double, within half a unit in the text's last place.
+TEST(NumberFormatRoundTrip, DisplayedTextReadsBackAsTheDisplayedValue) {
+    struct Row {
+        const char* name;
+        std::string (*format)(Extended, const FormatSettings&);
+        const char* suffix;
+        int precision;       // significant digits the format keeps
+        int minimumChecked;  // values shown without an exponent
+    };
+    const Row rows[] = {
+        {"currency", currencyFormat, "", 14, 1500},
+        {"percent", percentFormat, "%", 3, 300},
+    };
+    const FormatSettings& settings = kDollar;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto shown = [&](Extended value) { return row.format(value, settings) + row.suffix; };
+        int checked = 0;
+        for (const double value : roundTripValues()) {
+            const std::string text = shown(value);
+            if (text.find('E') != std::string::npos) {
+                continue;
+            }
+            SCOPED_TRACE(text);
+            ++checked;
+            const Extended read = *strippedReading(text, settings);
+            EXPECT_EQ(shown(read), text);
+            EXPECT_EQ(shown(static_cast<double>(read)), text);
+            EXPECT_LE(std::fabs(read - value), halfUnit(value, row.precision) * (1 + 1e-12L));
         }
-        SCOPED_TRACE(text);
-        ++checked;
-        const Extended read = *strippedReading(text, settings);
-        EXPECT_EQ(currencyFormat(read, settings), text);
-        EXPECT_EQ(currencyFormat(static_cast<double>(read), settings), text);
-        EXPECT_LE(std::fabs(read - value), halfUnit(value, 14) * (1 + 1e-12L));
+        EXPECT_GT(checked, row.minimumChecked);
     }
-    EXPECT_GT(checked, 1500);
-}
-
-TEST(NumberFormatRoundTrip, PercentTextReadsBackAsTheDisplayedValue) {
-    const FormatSettings settings = dollarSettings();
-    int checked = 0;
-    for (const double value : roundTripValues()) {
-        const std::string text = percentFormat(value, settings) + "%";
-        if (text.find('E') != std::string::npos) {
-            continue;
-        }
-        SCOPED_TRACE(text);
-        ++checked;
-        const Extended read = *strippedReading(text, settings);
-        EXPECT_EQ(percentFormat(read, settings) + "%", text);
-        EXPECT_EQ(percentFormat(static_cast<double>(read), settings) + "%", text);
-        EXPECT_LE(std::fabs(read - value), halfUnit(value, 3) * (1 + 1e-12L));
-    }
-    EXPECT_GT(checked, 300);
 }
 
 }  // namespace

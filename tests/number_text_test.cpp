@@ -18,13 +18,8 @@
 namespace plimsa {
 namespace {
 
-FormatSettings dollarSettings() {
-    return test_support::kDollar;
-}
-
-FormatSettings euroSettings() {
-    return test_support::kGermany;
-}
+using test_support::kDollar;
+using test_support::kGermany;
 
 std::string floatError(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
@@ -101,7 +96,7 @@ TEST(NumberTextToFloat, AcceptsPlainNumberForms) {
         {".E5", 0.0L},        {"1E", 1.0L},      {"1E+", 1.0L},        {"1E-", 1.0L},
         {"2.5e0", 2.5L},      {"1E2 ", 100.0L},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(textToFloat(c.text, settings), c.value);
@@ -109,7 +104,7 @@ TEST(NumberTextToFloat, AcceptsPlainNumberForms) {
 }
 
 TEST(NumberTextToFloat, NegativeZeroKeepsItsSign) {
-    const Extended value = textToFloat("-0", dollarSettings());
+    const Extended value = textToFloat("-0", kDollar);
     EXPECT_EQ(value, 0.0L);
     EXPECT_TRUE(std::signbit(value));
 }
@@ -137,7 +132,7 @@ TEST(NumberTextToFloat, RoundsOnceToExtendedPrecision) {
         {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
         {"12345678901234567890E-30", 12345678901234567890e-30L},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(textToFloat(c.text, settings), c.value);
@@ -157,7 +152,7 @@ TEST(NumberTextToFloat, ExponentDigitsStopAtFiveHundred) {
         // Below the smallest extended value: an underflow to zero is no error.
         {"1E-4999", 0.0L},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(textToFloat(c.text, settings), c.value);
@@ -169,7 +164,7 @@ TEST(NumberTextToFloat, ExponentDigitsStopAtFiveHundred) {
 }
 
 TEST(NumberTextToFloat, RejectsValuesPastTheExtendedRange) {
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     EXPECT_EQ(textToFloat("1.18E4932", settings), 1.18e4932L);
     EXPECT_EQ(textToFloat("-1.18E4932", settings), -1.18e4932L);
     for (const char* text : {"1.19E4932", "-1.19E4932", "1E4933", "1E4999", "100000E4928"}) {
@@ -188,7 +183,7 @@ TEST(NumberTextToFloat, RejectsEverythingElseWithTheTextInTheMessage) {
         "1E--2", "1E 2",  "1EE2", "1D2",   "0x10",  "INF",    "NAN",   "5a",    "1.5.",
         "(5)",   "5,",    "١٢",   "1e+-2", "1E2-",  "1.0E1.", "+.E1-",
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(convertErrorOf([&] { textToFloat(text, settings); }), floatError(text));
@@ -197,7 +192,7 @@ TEST(NumberTextToFloat, RejectsEverythingElseWithTheTextInTheMessage) {
 
 // Only the decimal separator of the settings is accepted.
 TEST(NumberTextToFloat, AcceptsOnlyTheSettingsDecimalSeparator) {
-    const FormatSettings comma = euroSettings();
+    const FormatSettings comma = kGermany;
     const FloatCase accepted[] = {
         {"3,5", 3.5L}, {",5", 0.5L}, {",", 0.0L}, {"-1,5E2", -150.0L}, {"75", 75.0L},
     };
@@ -212,7 +207,7 @@ TEST(NumberTextToFloat, AcceptsOnlyTheSettingsDecimalSeparator) {
     }
 
     // A separator of more than one byte is matched whole.
-    FormatSettings arabic = dollarSettings();
+    FormatSettings arabic = kDollar;
     arabic.decimalSeparator = "٫";
     EXPECT_EQ(textToFloat("3٫5", arabic), 3.5L);
     EXPECT_EQ(convertErrorOf([&] { textToFloat("3.5", arabic); }), floatError("3.5"));
@@ -240,7 +235,7 @@ TEST(NumberTextStrippedReading, ReadsTheDigitsAndDotsOfTheField) {
         {" 30 years ", 30.0L},
         {"1 000", 1000.0L},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::optional<Extended> value = strippedReading(c.text, settings);
@@ -250,8 +245,8 @@ TEST(NumberTextStrippedReading, ReadsTheDigitsAndDotsOfTheField) {
 }
 
 TEST(NumberTextStrippedReading, EmptyFieldReadsNothing) {
-    EXPECT_FALSE(strippedReading("", dollarSettings()).has_value());
-    EXPECT_FALSE(plainReading("", dollarSettings()).has_value());
+    EXPECT_FALSE(strippedReading("", kDollar).has_value());
+    EXPECT_FALSE(plainReading("", kDollar).has_value());
 }
 
 // The message carries the stripped text, not the field's own.
@@ -260,7 +255,7 @@ TEST(NumberTextStrippedReading, FailsWithTheStrippedTextInTheMessage) {
         {"abc", ""},         {" ", ""},    {"$", ""}, {"1.2.3", "1.2.3"},
         {"$1.2.3", "1.2.3"}, {"..", ".."}, {"-", ""},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(convertErrorOf([&] { strippedReading(c.text, settings); }),
@@ -271,7 +266,7 @@ TEST(NumberTextStrippedReading, FailsWithTheStrippedTextInTheMessage) {
 // Under "," as decimal separator the stripping keeps the comma and drops the dots, so the
 // region's own display texts and typed decimals read as meant.
 TEST(NumberTextStrippedReading, CommaDecimalSeparator) {
-    const FormatSettings settings = euroSettings();
+    const FormatSettings settings = kGermany;
     EXPECT_EQ(strippedReading("1.234,50 €", settings).value(), 1234.5L);
     EXPECT_EQ(strippedReading("-1.234,50 €", settings).value(), 1234.5L);
     EXPECT_EQ(strippedReading("7,5", settings).value(), 75.0L / 10);
@@ -286,7 +281,7 @@ TEST(NumberTextPlainReading, ReadsTheFieldUnchanged) {
         {" 30 ", 30.0L}, {"+30", 30.0L},  {"30.", 30.0L}, {".5", 0.5L},
         {".", 0.0L},     {"1E2", 100.0L}, {"1E", 1.0L},   {"-2.5", -2.5L},
     };
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::optional<Extended> value = plainReading(c.text, settings);
@@ -297,7 +292,7 @@ TEST(NumberTextPlainReading, ReadsTheFieldUnchanged) {
 
 // The message carries the field's own text.
 TEST(NumberTextPlainReading, FailsWithTheFieldTextInTheMessage) {
-    const FormatSettings settings = dollarSettings();
+    const FormatSettings settings = kDollar;
     for (const char* text : {"3,5", "\t30", "1E5000", "30 years", " ", "$30", "1.2.3"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(convertErrorOf([&] { plainReading(text, settings); }), floatError(text));

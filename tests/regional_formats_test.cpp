@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, RegionalFormatsOfInstalledLocale,
 TEST_F(RegionalFormatsOfLocale, TheCLocaleHasNoSymbolAndNoGrouping) {
     ASSERT_TRUE(use("C"));
     EXPECT_EQ(formatSettingsFrom(currentLocaleConventions()),
-              (FormatSettings{"", 0, 0, "", ".", 0}));
+              (FormatSettings{.currencySymbol = "",
+                              .positiveCurrencyPattern = 0,
+                              .negativeCurrencyPattern = 0,
+                              .thousandsSeparator = "",
+                              .decimalSeparator = ".",
+                              .currencyDecimals = 0}));
 }
 
 #ifdef _WIN32

@@ -1,6 +1,7 @@
 // The payment schedule: hand-checked rows, the last-payment rules, rate 0, the messages instead
 // of rows, payment dates, the yearly summary, the loan read from the fields as the Calculate
-// command reads them, and a cross-check against a spreadsheet's IPMT/PPMT/CUMIPMT.
+// command reads them, the columns of its views, the chart's running sums, and a cross-check
+// against a spreadsheet's IPMT/PPMT/CUMIPMT.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,22 @@
 
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
+#include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
+#include "calc/schedule_entries.h"
+#include "calc/schedule_progress.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
 
-const FormatSettings kSettings{"$", 0, 0, ",", ".", 2};
+const FormatSettings& kSettings = test_support::kDollar;
+
+// A rate at which the interest of the loans below rounds to no cent in every period, so that
+// their rows can be counted by hand (the Calculate command accepts no rate of 0).
+constexpr double kInterestBelowHalfACent = 0.00001;
 
 Schedule built(const Loan& loan) {
     ScheduleOutcome outcome = buildSchedule(loan);
@@ -32,21 +42,22 @@ Schedule built(const Loan& loan) {
 // The sums and the balance that every schedule must keep, whatever its terms.
 void expectConsistent(const Schedule& schedule) {
     ASSERT_FALSE(schedule.rows.empty());
-    Cents balance = schedule.amount;
-    ScheduleTotals totals;
+    Cents balance = schedule.amountCents;
+    ScheduleAmounts totals;
     for (const ScheduleRow& row : schedule.rows) {
-        ASSERT_EQ(row.payment, row.interest + row.principal) << row.number;
-        balance -= row.principal;
-        ASSERT_EQ(row.balance, balance) << row.number;
-        totals.paid += row.payment;
-        totals.interest += row.interest;
-        totals.principal += row.principal;
+        ASSERT_EQ(row.amounts.paid, row.amounts.interest + row.amounts.principal) << row.number;
+        balance -= row.amounts.principal;
+        ASSERT_EQ(row.amounts.balance, balance) << row.number;
+        totals.paid += row.amounts.paid;
+        totals.interest += row.amounts.interest;
+        totals.principal += row.amounts.principal;
     }
-    EXPECT_EQ(schedule.rows.back().balance, 0);
+    EXPECT_EQ(schedule.rows.back().amounts.balance, 0);
     EXPECT_EQ(schedule.totals, totals);
-    EXPECT_EQ(schedule.totals.principal, schedule.amount);
+    EXPECT_EQ(schedule.totals.principal, schedule.amountCents);
     for (std::size_t i = 0; i + 1 < schedule.rows.size(); ++i) {
-        ASSERT_EQ(schedule.rows[i].payment, schedule.scheduledPayment) << schedule.rows[i].number;
+        ASSERT_EQ(schedule.rows[i].amounts.paid, schedule.scheduledPaymentCents)
+            << schedule.rows[i].number;
     }
 }
 
@@ -54,10 +65,10 @@ TEST(Schedule, A30YearMonthlyLoanAt6PercentPays59955359TimesThen60000) {
     const Schedule schedule = built({100000, 6, 599.55, 30, Period::Monthly, {}});
     expectConsistent(schedule);
     ASSERT_EQ(schedule.rows.size(), 360U);
-    EXPECT_EQ(schedule.rows[0], (ScheduleRow{1, {}, 59955, 50000, 9955, 9990045}));
-    EXPECT_EQ(schedule.rows[1], (ScheduleRow{2, {}, 59955, 49950, 10005, 9980040}));
-    EXPECT_EQ(schedule.rows.back().payment, 60000);
-    EXPECT_EQ(schedule.totals, (ScheduleTotals{21583845, 11583845, 10000000}));
+    EXPECT_EQ(schedule.rows[0], (ScheduleRow{1, {}, {59955, 50000, 9955, 9990045}}));
+    EXPECT_EQ(schedule.rows[1], (ScheduleRow{2, {}, {59955, 49950, 10005, 9980040}}));
+    EXPECT_EQ(schedule.rows.back().amounts.paid, 60000);
+    EXPECT_EQ(schedule.totals, (ScheduleAmounts{21583845, 11583845, 10000000, 0}));
     // The window's total paid, 360 x 599.5505 = 215,838.19, is not rounded per payment.
 }
 
@@ -66,25 +77,38 @@ TEST(Schedule, AFourMonthLoanRowByRowWithTheLastPaymentClearingTheBalance) {
     const Schedule schedule = built({1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}});
     expectConsistent(schedule);
     const std::vector<ScheduleRow> expected = {
-        {1, {}, 25628, 1000, 24628, 75372},
-        {2, {}, 25628, 754, 24874, 50498},  // 7.5372
-        {3, {}, 25628, 505, 25123, 25375},  // 5.0498
-        {4, {}, 25629, 254, 25375, 0},      // 2.5375
+        {1, {}, {25628, 1000, 24628, 75372}},
+        {2, {}, {25628, 754, 24874, 50498}},  // 7.5372
+        {3, {}, {25628, 505, 25123, 25375}},  // 5.0498
+        {4, {}, {25629, 254, 25375, 0}},      // 2.5375
     };
     EXPECT_EQ(schedule.rows, expected);
-    EXPECT_EQ(schedule.totals, (ScheduleTotals{102513, 2513, 100000}));
+    EXPECT_EQ(schedule.totals, (ScheduleAmounts{102513, 2513, 100000, 0}));
 }
 
 TEST(Schedule, HalfACentOfInterestRoundsAwayFromZero) {
-    // 9 % monthly: $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents.
-    const Schedule schedule = built({2, 9, 1, std::nullopt, Period::Monthly, {}});
-    expectConsistent(schedule);
-    const std::vector<ScheduleRow> expected = {
-        {1, {}, 100, 2, 98, 102},
-        {2, {}, 100, 1, 99, 3},
-        {3, {}, 3, 0, 3, 0},
+    struct Case {
+        const char* name;
+        Loan loan;
+        std::vector<ScheduleRow> expected;
     };
-    EXPECT_EQ(schedule.rows, expected);
+    const Case cases[] = {
+        // $2.00 earns 1.5 cents, $1.02 earns 0.765 cents, $0.03 earns 0.0225 cents. Halves to
+        // even would round 1.5 up as well: the next case is the one that tells them apart.
+        {"9 % monthly",
+         {2, 9, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, {100, 2, 98, 102}}, {2, {}, {100, 1, 99, 3}}, {3, {}, {3, 0, 3, 0}}}},
+        // $2.50 earns 2.5 cents (3, where halves to even give 2), $1.53 earns 1.53 cents.
+        {"12 % monthly",
+         {2.5, 12, 1, std::nullopt, Period::Monthly, {}},
+         {{1, {}, {100, 3, 97, 153}}, {2, {}, {100, 2, 98, 55}}, {3, {}, {56, 1, 55, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = built(c.loan);
+        expectConsistent(schedule);
+        EXPECT_EQ(schedule.rows, c.expected);
+    }
 }
 
 TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
@@ -119,12 +143,23 @@ TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
          {100000, 5.99, 599.55, 30, Period::Monthly, {}},
          359,
          55573},
-        {"rate 0: no interest, the last payment what is left",
-         {1000, 0, 83.33, 1, Period::Monthly, {}},
+        // The only payment is the last: it clears the loan though $5 is below the $10 of
+        // interest, which would otherwise mean a loan never repaid.
+        {"one payment below the first interest",
+         {1000, 12, 5, 1.0 / 12, Period::Monthly, {}},
+         1,
+         101000},
+        // 26 x (27 / 26) is 27.000000000000004 in doubles: still 27 payments, not 28.
+        {"a count a rounding error above a whole number",
+         {10000, 6, 380, 27.0 / 26, Period::Fortnightly, {}},
+         27,
+         44833},
+        {"no interest, the last payment what is left",
+         {1000, kInterestBelowHalfACent, 83.33, 1, Period::Monthly, {}},
          12,
          8337},
-        {"rate 0 with the years solved for",
-         {1000, 0, 300, std::nullopt, Period::Weekly, {}},
+        {"no interest with the years solved for",
+         {1000, kInterestBelowHalfACent, 300, std::nullopt, Period::Weekly, {}},
          4,
          10000},
     };
@@ -133,8 +168,8 @@ TEST(Schedule, TheLastPaymentFollowsWhetherTheYearsWereGivenOrSolvedFor) {
         const Schedule schedule = built(c.loan);
         expectConsistent(schedule);
         ASSERT_EQ(schedule.rows.size(), c.rows);
-        EXPECT_EQ(schedule.rows.back().payment, c.lastPayment);
-        if (c.loan.annualRate == 0) {
+        EXPECT_EQ(schedule.rows.back().amounts.paid, c.lastPayment);
+        if (c.loan.annualRate == kInterestBelowHalfACent) {
             EXPECT_EQ(schedule.totals.interest, 0);
         }
     }
@@ -144,7 +179,7 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
     struct Case {
         const char* name;
         Loan loan;
-        const char* message;
+        Message message;
     };
     const Case cases[] = {
         {"payment below the first interest",
@@ -156,22 +191,28 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
         {"payment below the first interest with the years given",
          {100000, 12, 999, 30, Period::Monthly, {}},
          messages::kNeverRepaid},
-        {"payment rounding to no cent at rate 0",
-         {100, 0, 0.004, std::nullopt, Period::Monthly, {}},
+        {"payment and interest rounding to no cent",
+         {100, kInterestBelowHalfACent, 0.004, std::nullopt, Period::Monthly, {}},
          messages::kNeverRepaid},
         {"more than 100,000 weekly payments given",
          {100000, 6, 100, 2000, Period::Weekly, {}},
          messages::kTooManyPayments},
         {"more than 100,000 payments to clear the balance",
-         {100000.01, 0, 1, std::nullopt, Period::Monthly, {}},
+         {100000.01, kInterestBelowHalfACent, 1, std::nullopt, Period::Monthly, {}},
          messages::kTooManyPayments},
         {"an amount of a trillion", {1e12, 6, 1e10, 30, Period::Monthly, {}}, messages::kTooLarge},
         {"an amount below a cent",
          {0.004, 6, 1, 1, Period::Monthly, {}},
          messages::kAmountBelowCent},
         {"no amount", {0, 6, 1, 1, Period::Monthly, {}}, messages::kAmount},
-        {"a negative rate", {100, -1, 1, 1, Period::Monthly, {}}, messages::kRateRange},
-        {"a rate of 100", {100, 100, 1, 1, Period::Monthly, {}}, messages::kRateRange},
+        // The Calculate command's check: no rate of 0, and the first failing entry's message.
+        {"a negative rate", {100, -1, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 0", {100, 0, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 100", {100, 100, 1, 1, Period::Monthly, {}}, messages::kRate},
+        {"a rate of 0 before no payment", {100, 0, 0, 1, Period::Monthly, {}}, messages::kRate},
+        {"years solved for are not checked",
+         {0, 6, 1, std::nullopt, Period::Monthly, {}},
+         messages::kAmount},
         {"no payment", {100, 6, 0, 1, Period::Monthly, {}}, messages::kPayment},
         {"no years", {100, 6, 1, 0.0, Period::Monthly, {}}, messages::kYears},
         {"no number of years", {100, 6, 1, NAN, Period::Monthly, {}}, messages::kYears},
@@ -189,15 +230,17 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
         SCOPED_TRACE(c.name);
         const ScheduleOutcome outcome = buildSchedule(c.loan);
         EXPECT_FALSE(outcome.schedule);
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.message, c.message.text);
     }
 }
 
 TEST(Schedule, Exactly100000PaymentsIsStillASchedule) {
-    const Schedule cleared = built({100000, 0, 1, std::nullopt, Period::Monthly, {}});
+    const Schedule cleared =
+        built({100000, kInterestBelowHalfACent, 1, std::nullopt, Period::Monthly, {}});
     EXPECT_EQ(cleared.rows.size(), 100000U);
     // 8,333.33... years monthly is 100,000 payments less a hair's breadth of rounding.
-    const Schedule given = built({100000, 0, 1, 100000.0 / 12, Period::Monthly, {}});
+    const Schedule given =
+        built({100000, kInterestBelowHalfACent, 1, 100000.0 / 12, Period::Monthly, {}});
     EXPECT_EQ(given.rows.size(), 100000U);
 }
 
@@ -228,13 +271,16 @@ TEST(Schedule, PaymentDatesStepByWeekFortnightOrMonthFromTheFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Schedule schedule = built({1000, 0, 200, std::nullopt, c.period, c.first});
+        const Schedule schedule =
+            built({1000, kInterestBelowHalfACent, 200, std::nullopt, c.period, c.first});
         ASSERT_EQ(schedule.rows.size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             EXPECT_EQ(schedule.rows[i].date, c.expected[i]) << i;
         }
     }
-    EXPECT_FALSE(built({1000, 0, 200, std::nullopt, Period::Monthly, {}}).rows[0].date);
+    EXPECT_FALSE(built({1000, kInterestBelowHalfACent, 200, std::nullopt, Period::Monthly, {}})
+                     .rows[0]
+                     .date);
 }
 
 TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
@@ -256,7 +302,7 @@ TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
         SCOPED_TRACE(c.name);
         const Schedule schedule = built(c.loan);
         ASSERT_EQ(schedule.years.size(), c.years);
-        ScheduleTotals sum;
+        ScheduleAmounts sum;
         for (const ScheduleYear& year : schedule.years) {
             const auto first =
                 static_cast<std::size_t>(year.year - 1) * static_cast<std::size_t>(c.perYear);
@@ -266,24 +312,24 @@ TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
             EXPECT_EQ(year.lastPayment, schedule.rows[last - 1].number);
             EXPECT_EQ(year.firstDate, schedule.rows[first].date);
             EXPECT_EQ(year.lastDate, schedule.rows[last - 1].date);
-            EXPECT_EQ(year.balance, schedule.rows[last - 1].balance);
+            EXPECT_EQ(year.amounts.balance, schedule.rows[last - 1].amounts.balance);
             Cents paid = 0;
             for (std::size_t i = first; i < last; ++i) {
-                paid += schedule.rows[i].payment;
+                paid += schedule.rows[i].amounts.paid;
             }
-            EXPECT_EQ(year.paid, paid);
-            EXPECT_EQ(year.paid, year.interest + year.principal);
-            sum.paid += year.paid;
-            sum.interest += year.interest;
-            sum.principal += year.principal;
+            EXPECT_EQ(year.amounts.paid, paid);
+            EXPECT_EQ(year.amounts.paid, year.amounts.interest + year.amounts.principal);
+            sum.paid += year.amounts.paid;
+            sum.interest += year.amounts.interest;
+            sum.principal += year.amounts.principal;
         }
         EXPECT_EQ(sum, schedule.totals);
-        EXPECT_EQ(schedule.years.back().balance, 0);
+        EXPECT_EQ(schedule.years.back().amounts.balance, 0);
     }
     // The first year of the 6 % loan, worked out by hand from its twelve rows.
     const Schedule monthly = built({100000, 6, 599.55, 30, Period::Monthly, {}});
-    EXPECT_EQ(monthly.years[0].paid, 12 * 59955);
-    EXPECT_EQ(monthly.years[0].principal, 10000000 - monthly.rows[11].balance);
+    EXPECT_EQ(monthly.years[0].amounts.paid, 12 * 59955);
+    EXPECT_EQ(monthly.years[0].amounts.principal, 10000000 - monthly.rows[11].amounts.balance);
 }
 
 // The fields after a Calculate, read as the command reads them.
@@ -313,7 +359,7 @@ MemoryEntries calculated(const Calculated& c) {
 }
 
 TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
-    const FormatSettings euro{"€", 3, 8, ".", ",", 2};
+    const FormatSettings& euro = test_support::kGermany;
     struct Case {
         Calculated fields;
         Loan expected;
@@ -342,10 +388,10 @@ TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
         const MemoryEntries entries = calculated(c.fields);
         const auto loan = loanFromEntries(entries, c.fields.settings);
         ASSERT_TRUE(loan);
-        EXPECT_EQ(loan->amount, c.expected.amount);
+        EXPECT_EQ(loan->amountUnits, c.expected.amountUnits);
         EXPECT_EQ(loan->annualRate, c.expected.annualRate);
-        if (c.expected.payment != 0) {
-            EXPECT_EQ(loan->payment, c.expected.payment);
+        if (c.expected.paymentUnits != 0) {
+            EXPECT_EQ(loan->paymentUnits, c.expected.paymentUnits);
         }
         EXPECT_EQ(loan->years, c.expected.years);
         EXPECT_EQ(loan->period, c.expected.period);
@@ -386,7 +432,7 @@ TEST(ScheduleFromEntries, FieldsWithoutACalculatedLoanSaySo) {
         entries.setText(Field::Years, c.years);
         const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
         EXPECT_FALSE(outcome.schedule);
-        EXPECT_EQ(outcome.message, messages::kNoLoan);
+        EXPECT_EQ(outcome.message, messages::kNoLoan.text);
     }
 }
 
@@ -417,6 +463,142 @@ TEST(ScheduleCsv, EveryPaymentOrEveryYearWithDatesWhenDatedAndCrlfLines) {
     EXPECT_TRUE(scheduleCsv(built(dated), ScheduleView::Payments)
                     .starts_with("number,date,payment,interest,principal,balance\r\n"
                                  "1,2024-11-30,256.28,"));
+}
+
+// The columns every view shows, in the table, the CSV and the JSON alike.
+TEST(ScheduleColumns, EachViewNamesItsColumnsOnceForHeadingsKeysAndTotals) {
+    struct Case {
+        const char* name;
+        ScheduleView view;
+        bool dated;
+        std::vector<std::string> headings;
+        std::vector<std::string> keys;
+        std::vector<bool> left;
+    };
+    const Case cases[] = {
+        {"payments",
+         ScheduleView::Payments,
+         false,
+         {"No.", "Payment", "Interest", "Principal", "Balance"},
+         {"number", "payment", "interest", "principal", "balance"},
+         {false, false, false, false, false}},
+        {"dated payments",
+         ScheduleView::Payments,
+         true,
+         {"No.", "Date", "Payment", "Interest", "Principal", "Balance"},
+         {"number", "date", "payment", "interest", "principal", "balance"},
+         {false, true, false, false, false, false}},
+        {"years",
+         ScheduleView::Yearly,
+         false,
+         {"Year", "Payments", "Paid", "Interest", "Principal", "Balance"},
+         {"year", "first_payment", "last_payment", "paid", "interest", "principal", "balance"},
+         {false, true, false, false, false, false}},
+        {"dated years",
+         ScheduleView::Yearly,
+         true,
+         {"Year", "Payments", "Dates", "Paid", "Interest", "Principal", "Balance"},
+         {"year", "first_payment", "last_payment", "first_date", "last_date", "paid", "interest",
+          "principal", "balance"},
+         {false, true, true, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loan loan{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}};
+        if (c.dated) {
+            loan.firstPaymentDate = CivilDate{2024, 11, 30};
+        }
+        const std::vector<ScheduleColumn> columns = scheduleColumns(built(loan), c.view);
+        std::vector<std::string> headings;
+        std::vector<bool> left;
+        for (const ScheduleColumn& column : columns) {
+            headings.emplace_back(column.heading);
+            left.push_back(alignsLeft(column));
+        }
+        std::vector<std::string> keys;
+        for (const ScheduleField& field : scheduleFields(columns)) {
+            keys.emplace_back(field.key);
+        }
+        EXPECT_EQ(headings, c.headings);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(left, c.left);
+    }
+    std::vector<std::string> totalKeys;
+    for (const ScheduleColumn& column : scheduleTotalColumns()) {
+        totalKeys.emplace_back(column.first.key);
+    }
+    EXPECT_EQ(totalKeys, (std::vector<std::string>{"paid", "interest", "principal"}));
+}
+
+TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
+    // $1,000 at 12 % monthly over 2.25 years: 27 payments, the third year three of them.
+    const Schedule schedule =
+        built({1000, 12, 42.45, 2.25, Period::Monthly, CivilDate{2024, 1, 31}});
+    const auto line = [&](ScheduleView view, std::size_t index) {
+        std::vector<std::string> cells;
+        for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
+            cells.push_back(isoCellText(column, schedule, index, kSettings));
+        }
+        return cells;
+    };
+    EXPECT_EQ(line(ScheduleView::Yearly, 2),
+              (std::vector<std::string>{"3", "25\u201327", "2026-01-31 \u2013 2026-03-31",
+                                        "$127.25", "$2.51", "$124.74", "$0.00"}));
+    // 1 % a month: 967.55 owed after the first payment, 9.6755 of interest on it.
+    EXPECT_EQ(
+        line(ScheduleView::Payments, 1),
+        (std::vector<std::string>{"2", "2024-02-29", "$42.45", "$9.68", "$32.77", "$934.78"}));
+    EXPECT_EQ(scheduleLineCount(schedule, ScheduleView::Yearly), 3U);
+    EXPECT_EQ(scheduleLineCount(schedule, ScheduleView::Payments), 27U);
+    // Each value written plainly, as CSV writes it.
+    EXPECT_EQ(plainText(ScheduleValue{27}), "27");
+    EXPECT_EQ(plainText(ScheduleValue{std::optional<CivilDate>{}}), "");
+    EXPECT_EQ(plainText(ScheduleValue{std::optional<CivilDate>{CivilDate{2026, 3, 31}}}),
+              "2026-03-31");
+    EXPECT_EQ(plainText(ScheduleValue{Cents{-12745}}), "-127.45");
+}
+
+// The chart's points: what has been paid after each payment, and when.
+TEST(ScheduleProgress, RunningSumsAndYearsAfterEachPayment) {
+    const Schedule schedule = built({10000, 5, 200, std::nullopt, Period::Fortnightly, {}});
+    const std::vector<ScheduleProgress> points = scheduleProgress(schedule);
+    ASSERT_EQ(points.size(), schedule.rows.size() + 1);
+    EXPECT_EQ(points[0].payments, 0);
+    EXPECT_EQ(points[0].year, 0);
+    EXPECT_EQ(points[0].sums, (ScheduleAmounts{0, 0, 0, 1000000}));
+    ScheduleAmounts sums{0, 0, 0, 0};
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const ScheduleAmounts& paid = schedule.rows[i].amounts;
+        sums = {sums.paid + paid.paid, sums.interest + paid.interest,
+                sums.principal + paid.principal, paid.balance};
+        ASSERT_EQ(points[i + 1].sums, sums) << i;
+        ASSERT_EQ(points[i + 1].payments, schedule.rows[i].number);
+    }
+    EXPECT_EQ(points.back().sums, schedule.totals);
+    // 26 fortnights a year: the 26th payment ends year 1, the 27th starts year 2.
+    EXPECT_EQ(points[26].year, 1);
+    EXPECT_EQ(points[27].year, 2);
+    EXPECT_DOUBLE_EQ(points[13].years, 0.5);
+    EXPECT_DOUBLE_EQ(points[52].years, 2.0);
+}
+
+TEST(ScheduleProgress, ATimeGoesToTheNearestPaymentWithinTheSchedule) {
+    struct Case {
+        double years;
+        Period period;
+        std::size_t payments;
+    };
+    const Case cases[] = {
+        {0.0, Period::Monthly, 0},      {-1.0, Period::Monthly, 0},
+        {10.0, Period::Monthly, 120},   {10.04, Period::Monthly, 120},
+        {10.05, Period::Monthly, 121},  {1.0, Period::Weekly, 52},
+        {0.5, Period::Fortnightly, 13}, {31.0, Period::Monthly, 360},
+        {1e300, Period::Monthly, 360},  {NAN, Period::Monthly, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.years << " years");
+        EXPECT_EQ(paymentsNearest(c.years, c.period, 360), c.payments);
+    }
 }
 
 // A spreadsheet's IPMT, PPMT and CUMIPMT work with the exact, unrounded payment and unrounded
@@ -450,7 +632,8 @@ TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift)
         const long double count = n * std::stold(c.years);
         const long double pmt = principal * r / (1 - std::pow(1 + r, -count));
         const long double paymentDrift =
-            std::fabs(static_cast<long double>(schedule.scheduledPayment) / 100 - pmt) + 0.005L;
+            std::fabs(static_cast<long double>(schedule.scheduledPaymentCents) / 100 - pmt) +
+            0.005L;
         const auto balance = [&](long double k) {
             const long double growth = std::pow(1 + r, k);
             return principal * growth - pmt * (growth - 1) / r;
@@ -469,9 +652,10 @@ TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift)
             if (row.number == static_cast<int>(schedule.rows.size())) {
                 break;
             }
-            ASSERT_LE(std::fabs(static_cast<long double>(row.interest) / 100 - ipmt), tolerance)
+            ASSERT_LE(std::fabs(static_cast<long double>(row.amounts.interest) / 100 - ipmt),
+                      tolerance)
                 << row.number;
-            ASSERT_LE(std::fabs(static_cast<long double>(row.principal) / 100 - ppmt),
+            ASSERT_LE(std::fabs(static_cast<long double>(row.amounts.principal) / 100 - ppmt),
                       tolerance + paymentDrift)
                 << row.number;
         }

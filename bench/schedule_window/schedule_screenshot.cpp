@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "app/mainform.h"
-#include "app/schedule_opener.h"
-#include "app/schedule_window.h"
 #include "bench/schedule_window/calculated_loan.h"
 #include "platform/regional_formats.h"
+#include "schedule/schedule_opener.h"
+#include "schedule/schedule_window.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #   crlf: yes                         (optional: every line of the output ends in CR LF)
 #   stdin: <file beside the case>     (optional: the standard input)
 # then a line "---" and the expected standard output, and optionally a line "--- stderr" and
-# the expected standard error (not checked when absent). EMULATOR, when set, runs the program
-# (Wine for the Windows cross-build, whose text lines end in CR LF), and C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
+# the expected standard error (not checked when absent). In the expected texts @PROJECT_VERSION@
+# stands for the version being built (VERSION), so that no case pins a release. EMULATOR, when
+# set, runs the program (Wine for the Windows cross-build, whose text lines end in CR LF), and
+# C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
 # whose user settings are the C locale's.
 file(READ ${CASE} content)
 string(FIND "${content}" "\n---\n" split)
@@ -31,6 +33,9 @@ else()
     set(check_errors TRUE)
   endif()
 endif()
+
+string(REPLACE "@PROJECT_VERSION@" "${VERSION}" expected "${expected}")
+string(REPLACE "@PROJECT_VERSION@" "${VERSION}" expected_errors "${expected_errors}")
 
 set(locale "C.UTF-8")
 string(REPLACE "\n" ";" header_lines "${header}")

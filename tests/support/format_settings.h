@@ -1,6 +1,7 @@
 #pragma once
 
-// The regional formats the tests run under, spelled out field by field.
+// The regional formats the tests, the fuzzers and the benchmarks run under, spelled out field by
+// field.
 
 #include "calc/format_settings.h"
 

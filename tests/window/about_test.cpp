@@ -13,6 +13,7 @@
 
 #include "platform/scaling.h"
 #include "platform/screen.h"
+#include "plimsa_version.h"
 #include "tests/support/designed_colours.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/window_fixture.h"
@@ -57,6 +58,9 @@ class AboutWindowTest : public test_support::WindowTest {
     std::unique_ptr<TAboutForm> form = std::make_unique<TAboutForm>();
 };
 
+// The version as project() in CMakeLists.txt gives it.
+const QString kVersionText = QStringLiteral("v" PLIMSA_VERSION_TEXT);
+
 const QString kHelpText = QStringLiteral(
     "1. Select the item you want to calculate by\r"
     "clicking on the appropriate radio button.\r"
@@ -97,7 +101,8 @@ TEST_F(AboutWindowTest, IsBuiltHiddenWithItsDesignedTextsFontsAndColours) {
     const QColor black = form->palette().color(QPalette::WindowText);
     const Text texts[] = {
         {ui().Label5, "- Loan Calculator -", "Arial", 17, false, QColor(0, 0, 255)},
-        {ui().versionlabel, "v1.1", "Tahoma", 10, false, black},
+        // Empty until the window is shown: the version comes from the build, not the layout.
+        {ui().versionlabel, "", "Tahoma", 10, false, black},
         {ui().Label6, "Freeware by Kestrin Software", "Tahoma", 10, false, black},
         {ui().Label7, "Copyright (C) 2026 Kestrin Software", "Tahoma", 10, false, black},
         {ui().Label10, "Software page:", "Tahoma", 11, true, kGreen},
@@ -257,6 +262,7 @@ TEST_F(AboutWindowTest, TheFirstShowingCentresItAndLaterShowingsKeepWhereItWas) 
 TEST_F(AboutWindowTest, ShowingItWhileItIsOpenOnlyRaisesAndActivatesIt) {
     showCalculator();
     open();
+    EXPECT_EQ(ui().versionlabel->text(), kVersionText);
     form->move(150, 160);
     ui().Button1->setFocus();
     showCalculator();  // the calculator window covers it now
@@ -265,7 +271,7 @@ TEST_F(AboutWindowTest, ShowingItWhileItIsOpenOnlyRaisesAndActivatesIt) {
     form->showFromMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(form->pos(), QPoint(150, 160));
-    EXPECT_EQ(ui().versionlabel->text(), "v1.1");
+    EXPECT_EQ(ui().versionlabel->text(), kVersionText);
     // The focus goes back to the button that had it last.
     EXPECT_EQ(QApplication::focusWidget(), ui().Button1);
 }

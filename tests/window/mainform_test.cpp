@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, StartsWithItsDesignedState) {
 
 TEST_F(MainWindowTest, IsCentredForItsUnscaledSizeWithTruncatingDivision) {
     create({1366, 768});
-    EXPECT_EQ(form->pos(), QPoint((1366 - 371) / 2, (768 - 490) / 2));
+    // The 995 pixels left over across halve to 497.5, truncated to 497.
     EXPECT_EQ(form->pos(), QPoint(497, 139));
 }
 

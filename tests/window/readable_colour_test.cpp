@@ -272,7 +272,7 @@ TEST_F(ReadableWindowTest, EveryTextOfTheCalculatorWindowIsReadableOnADarkDeskto
     for (const NamedPalette& row : darkPalettes()) {
         SCOPED_TRACE(row.name);
         const ApplicationPalette desktop(row.palette);
-        TForm1 form(FormatSettings{"$", 0, 1, ",", ".", 2});
+        TForm1 form(settings);
         form.show();
         for (const QWidget* control : form.findChildren<QWidget*>()) {
             SCOPED_TRACE(control->objectName().toStdString());

@@ -1,7 +1,8 @@
-#include "app/schedule_window.h"
+#include "schedule/schedule_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,10 +25,12 @@
 #include <memory>
 
 #include "app/mainform.h"
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
-#include "app/schedule_opener.h"
 #include "calc/calculate.h"
+#include "calc/messages.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_opener.h"
+#include "schedule/schedule_text.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
@@ -160,12 +163,16 @@ TEST_F(ScheduleWindowTest, TheBackgroundMenuOpensItFromACaptionOrTheFrame) {
 TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     // Nothing calculated yet.
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kNoLoan.text}));
 
     // A loan calculated, then an entry changed: the payment field is emptied.
     calculatePayment();
     replace(ui().amted, "200000");
     ASSERT_EQ(ui().payed->text(), "");
+    pressCtrlT();
+
+    // The calculated payment typed back: a complete loan again, but not the calculated one.
+    replace(ui().payed, "$599.55");
     pressCtrlT();
 
     // Typed back to the calculated loan, but the payment is still gone.
@@ -177,8 +184,8 @@ TEST_F(ScheduleWindowTest, WithoutACalculatedLoanInTheFieldsItSaysSo) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     pressCtrlT();
     EXPECT_EQ(captured.messages(),
-              QStringList({messages::kNoLoan, messages::kNoLoan, messages::kNoLoan, messages::kRate,
-                           messages::kNoLoan}));
+              QStringList({messages::kNoLoan.text, messages::kNoLoan.text, messages::kNoLoan.text,
+                           messages::kNoLoan.text, messages::kRate.text, messages::kNoLoan.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -193,7 +200,7 @@ TEST_F(ScheduleWindowTest, ALoanThatMakesNoScheduleSaysWhyAndOpensNothing) {
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
     ASSERT_NE(ui().totpaided->text(), "");
     pressCtrlT();
-    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kTooManyPayments.text}));
     EXPECT_TRUE(window() == nullptr || !window()->isVisible());
 }
 
@@ -213,7 +220,7 @@ TEST_F(ScheduleWindowTest, ALaterSuccessfulCalculateRefreshesTheOpenWindowAFaile
     QTest::mouseClick(ui().yrrb, Qt::LeftButton, {}, QPoint(8, ui().yrrb->height() / 2));
     replace(ui().payed, "999");
     QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
-    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate}));
+    EXPECT_EQ(captured.messages(), QStringList({messages::kCannotCalculate.text}));
     ASSERT_TRUE(window()->outcome().schedule.has_value());
     EXPECT_EQ(model().rowTexts(0).at(2), "$1,000.00");
 }
@@ -229,6 +236,13 @@ TEST_F(ScheduleWindowTest, TheYearlySwitchShowsOneLinePerYear) {
     EXPECT_EQ(model().rowTexts(0).mid(0, 3), QStringList({"1", "1\u201312", "$7,194.60"}));
     EXPECT_EQ(model().rowTexts(29).at(1), "349\u2013360");
     EXPECT_EQ(model().rowTexts(29).at(5), "$0.00");
+
+    // Dated, the year's first and last payment dates, as a range.
+    window()->setFirstPaymentDate(CivilDate{2028, 1, 31});
+    EXPECT_EQ(model().headers().at(2), "Dates");
+    EXPECT_EQ(model().rowTexts(1).at(2),
+              dateText({2029, 1, 31}) + " \u2013 " + dateText({2029, 12, 31}));
+    window()->setFirstPaymentDate(std::nullopt);
 
     QRadioButton* every = control<QRadioButton>("everypaymentrb");
     QTest::mouseClick(every, Qt::LeftButton, {}, QPoint(8, every->height() / 2));
@@ -367,22 +381,91 @@ TEST_F(ScheduleWindowTest, EveryControlTakesTheKeyboardAndHasAName) {
     EXPECT_GE(focusable, 9);
 }
 
-TEST_F(ScheduleWindowTest, TheChartTellsTheValuesUnderTheMouse) {
+// The years' scale of the 30-year loan runs from 0 to 30 in steps of 5, so a third of the plot's
+// width is 10 years: payment 120, which ends year 10.
+TEST_F(ScheduleWindowTest, TheChartTellsTheValuesOfThePaymentUnderTheMouse) {
     calculatePayment();
     pressCtrlT();
     auto* chart = control<ScheduleChart>("schedulechart");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
-    const QString middle = chart->valuesAt(QPoint(chart->width() / 2, chart->height() / 2));
-    EXPECT_TRUE(middle.startsWith("After payment ")) << middle.toStdString();
-    EXPECT_TRUE(middle.contains("Balance: $")) << middle.toStdString();
+    const QRectF plot = chart->plotArea();
+    ASSERT_GT(plot.width(), 360) << "at least a pixel per payment";
+    struct Row {
+        double yearsAcross;
+        QString tooltip;
+    };
+    const Row rows[] = {
+        {0,
+         "Before the first payment\nBalance: $100,000.00\nInterest paid: $0.00\n"
+         "Principal paid: $0.00"},
+        // 120 x $599.55 = $71,946.00 paid, $83,685.79 still owed.
+        {10,
+         "After payment 120 (year 10)\nBalance: $83,685.79\nInterest paid: $55,631.79\n"
+         "Principal paid: $16,314.21"},
+        {30,
+         "After payment 360 (year 30)\nBalance: $0.00\nInterest paid: $115,838.45\n"
+         "Principal paid: $100,000.00"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.yearsAcross);
+        const QPoint rest(qRound(plot.left() + plot.width() * row.yearsAcross / 30),
+                          qRound(plot.center().y()));
+        QTest::mouseMove(chart, rest);
+        QHelpEvent hover(QEvent::ToolTip, rest, chart->mapToGlobal(rest));
+        QApplication::sendEvent(chart, &hover);
+        EXPECT_EQ(QToolTip::text(), row.tooltip);
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(model().rowTexts(119).at(4), "$83,685.79");
     EXPECT_EQ(chart->valuesAt(QPoint(1, 1)), "");
+}
 
-    // The mouse resting there shows the same text as the tooltip.
-    const QPoint rest(chart->width() / 2, chart->height() / 2);
-    QHelpEvent hover(QEvent::ToolTip, rest, chart->mapToGlobal(rest));
-    QApplication::sendEvent(chart, &hover);
-    EXPECT_EQ(QToolTip::text(), middle);
-    QToolTip::hideText();
+// The model shows a schedule the window owns: the views must be told before it changes.
+TEST_F(ScheduleWindowTest, TheModelShowsTheOldScheduleUntilItAnnouncesTheReset) {
+    calculatePayment();
+    pressCtrlT();
+    ScheduleModel* shown = window()->findChild<ScheduleModel*>();
+    ASSERT_NE(shown, nullptr);
+    // What a view could read as each reset is announced: the headers, the last row, the rows.
+    QList<QStringList> seenBeforeResets;
+    const QObject watcher;  // ends the connection before the list goes
+    QObject::connect(shown, &QAbstractItemModel::modelAboutToBeReset, &watcher, [&] {
+        seenBeforeResets.append(shown->headers() + shown->rowTexts(shown->rowCount() - 1) +
+                                QStringList{QString::number(shown->rowCount())});
+    });
+
+    calculatePayment("50000");
+    ASSERT_FALSE(seenBeforeResets.empty());
+    EXPECT_EQ(seenBeforeResets.front(),
+              QStringList({"No.", "Payment", "Interest", "Principal", "Balance", "360", "$600.00",
+                           "$2.99", "$597.01", "$0.00", "360"}));
+    EXPECT_EQ(model().rowTexts(0).at(1), "$299.78");
+
+    // A date adds a column: still the old headers when the first reset is announced.
+    seenBeforeResets.clear();
+    window()->setFirstPaymentDate(CivilDate{2028, 1, 31});
+    ASSERT_FALSE(seenBeforeResets.empty());
+    EXPECT_EQ(seenBeforeResets.front().mid(0, 5),
+              QStringList({"No.", "Payment", "Interest", "Principal", "Balance"}));
+    EXPECT_EQ(model().headers().at(1), "Date");
+}
+
+// Qt's own checks of a model's answers and signals, over both views, a change of loan and dates.
+TEST_F(ScheduleWindowTest, TheModelKeepsQtsItemModelContract) {
+    calculatePayment();
+    pressCtrlT();
+    QAbstractItemModelTester tester(window()->findChild<ScheduleModel*>(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    window()->setView(ScheduleView::Yearly);
+    EXPECT_EQ(model().rowCount(), 30);
+    window()->setFirstPaymentDate(CivilDate{2028, 1, 31});
+    EXPECT_EQ(model().headers().at(2), "Dates");
+    calculatePayment("200000");
+    EXPECT_EQ(model().rowTexts(0).at(3), "$14,389.20");
+    window()->setView(ScheduleView::Payments);
+    EXPECT_EQ(model().rowCount(), 360);
+    window()->setFirstPaymentDate(std::nullopt);
+    EXPECT_EQ(model().columnCount(), 5);
 }
 
 // The chart's ticks fall on 1, 2 or 5 times a power of ten, at most about `parts` of them.

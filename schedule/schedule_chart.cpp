@@ -1,4 +1,4 @@
-#include "app/schedule_chart.h"
+#include "schedule/schedule_chart.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -8,6 +8,7 @@
 
 #include "calc/display_formats.h"
 #include "platform/readable_colour.h"
+#include "schedule/schedule_text.h"
 
 namespace plimsa {
 
@@ -53,18 +54,8 @@ ScheduleChart::ScheduleChart(const FormatSettings& settings, QWidget* parent)
 void ScheduleChart::setSchedule(const Schedule* schedule) {
     points_.clear();
     if (schedule != nullptr) {
-        periodsPerYear_ = periodsPerYear(schedule->loan.period);
-        points_.reserve(schedule->rows.size() + 1);
-        points_.push_back({0, 0, schedule->amount, 0, 0});
-        Point sums = points_.front();
-        for (const ScheduleRow& row : schedule->rows) {
-            sums.number = row.number;
-            sums.years = static_cast<double>(row.number) / periodsPerYear_;
-            sums.balance = row.balance;
-            sums.interestPaid += row.interest;
-            sums.principalPaid += row.principal;
-            points_.push_back(sums);
-        }
+        period_ = schedule->loan.period;
+        points_ = scheduleProgress(*schedule);
     }
     update();
 }
@@ -79,11 +70,12 @@ QSize ScheduleChart::minimumSizeHint() const {
 
 // The plot's frame leaves room for the money labels on the left, the years below and the
 // legend above; the scales end on a whole step above the largest value.
-ScheduleChart::Axes ScheduleChart::axes() const {
+ScheduleChart::Axes ScheduleChart::computeAxes() const {
     Axes result;
     Cents largest = 1;
-    for (const Point& point : points_) {
-        largest = std::max({largest, point.balance, point.interestPaid, point.principalPaid});
+    for (const ScheduleProgress& point : points_) {
+        largest =
+            std::max({largest, point.sums.balance, point.sums.interest, point.sums.principal});
     }
     result.moneyStep = niceStep(static_cast<double>(largest) / 100, 5);
     result.moneyMax =
@@ -130,58 +122,54 @@ QString ScheduleChart::wholeMoney(double units) const {
 void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Axes frame = axes();
-    if (frame.plot.width() < 10 || frame.plot.height() < 10) {
+    const Axes axes = computeAxes();
+    if (axes.plot.width() < 10 || axes.plot.height() < 10) {
         return;
     }
-    drawAxes(painter, frame);
+    drawAxes(painter, axes);
     for (int series = 0; series < kSeriesCount; ++series) {
         QPolygonF line;
         line.reserve(static_cast<qsizetype>(points_.size()));
-        for (const Point& point : points_) {
-            const Cents value = series == 0   ? point.balance
-                                : series == 1 ? point.interestPaid
-                                              : point.principalPaid;
-            line.append(at(frame, point.years, value));
+        for (const ScheduleProgress& point : points_) {
+            const Cents value = series == 0   ? point.sums.balance
+                                : series == 1 ? point.sums.interest
+                                              : point.sums.principal;
+            line.append(at(axes, point.years, value));
         }
         // Two device-independent pixels: as thick, to the eye, at every scale.
         painter.setPen(QPen(seriesColour(series), 2));
         painter.drawPolyline(line);
     }
-    drawLegend(painter, frame);
+    drawLegend(painter, axes);
 }
 
-void ScheduleChart::drawAxes(QPainter& painter, const Axes& frame) const {
+void ScheduleChart::drawAxes(QPainter& painter, const Axes& axes) const {
     const QColor text = palette().color(QPalette::Text);
     QColor grid = palette().color(QPalette::Mid);
     grid.setAlphaF(0.5);
     const QFontMetrics metrics = fontMetrics();
     const double line = metrics.height();
 
-    for (double units = 0; units <= frame.moneyMax + frame.moneyStep / 2;
-         units += frame.moneyStep) {
-        const QPointF left = at(frame, 0, static_cast<Cents>(std::llround(units * 100)));
+    for (double units = 0; units <= axes.moneyMax + axes.moneyStep / 2; units += axes.moneyStep) {
+        const QPointF left = at(axes, 0, static_cast<Cents>(std::llround(units * 100)));
         painter.setPen(QPen(grid, 0));
-        painter.drawLine(QPointF(frame.plot.left(), left.y()),
-                         QPointF(frame.plot.right(), left.y()));
+        painter.drawLine(QPointF(axes.plot.left(), left.y()), QPointF(axes.plot.right(), left.y()));
         painter.setPen(text);
-        const QRectF label(0, left.y() - line / 2, frame.plot.left() - line / 2, line);
+        const QRectF label(0, left.y() - line / 2, axes.plot.left() - line / 2, line);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, wholeMoney(units));
     }
-    for (double years = 0; years <= frame.yearsMax + frame.yearsStep / 2;
-         years += frame.yearsStep) {
-        const QPointF bottom = at(frame, years, 0);
+    for (double years = 0; years <= axes.yearsMax + axes.yearsStep / 2; years += axes.yearsStep) {
+        const QPointF bottom = at(axes, years, 0);
         painter.setPen(QPen(grid, 0));
-        painter.drawLine(QPointF(bottom.x(), frame.plot.top()), bottom);
+        painter.drawLine(QPointF(bottom.x(), axes.plot.top()), bottom);
         painter.setPen(text);
-        const QRectF label(bottom.x() - line * 2, frame.plot.bottom() + line / 4, line * 4, line);
+        const QRectF label(bottom.x() - line * 2, axes.plot.bottom() + line / 4, line * 4, line);
         painter.drawText(label, Qt::AlignCenter, QString::number(years));
     }
     painter.setPen(QPen(text, 0));
-    painter.drawLine(frame.plot.bottomLeft(), frame.plot.bottomRight());
-    painter.drawLine(frame.plot.bottomLeft(), frame.plot.topLeft());
-    const QRectF title(frame.plot.left(), frame.plot.bottom() + line * 1.25, frame.plot.width(),
-                       line);
+    painter.drawLine(axes.plot.bottomLeft(), axes.plot.bottomRight());
+    painter.drawLine(axes.plot.bottomLeft(), axes.plot.topLeft());
+    const QRectF title(axes.plot.left(), axes.plot.bottom() + line * 1.25, axes.plot.width(), line);
     painter.drawText(title, Qt::AlignCenter, tr("Years"));
 }
 
@@ -205,8 +193,8 @@ std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
     return places;
 }
 
-void ScheduleChart::drawLegend(QPainter& painter, const Axes& frame) const {
-    const std::vector<QRectF> places = legendPlaces(frame.plot.left());
+void ScheduleChart::drawLegend(QPainter& painter, const Axes& axes) const {
+    const std::vector<QRectF> places = legendPlaces(axes.plot.left());
     const double line = fontMetrics().height();
     for (int series = 0; series < kSeriesCount; ++series) {
         const QRectF& place = places[static_cast<std::size_t>(series)];
@@ -223,24 +211,19 @@ QString ScheduleChart::valuesAt(QPoint position) const {
     if (points_.size() < 2) {
         return {};
     }
-    const Axes frame = axes();
-    if (!frame.plot.adjusted(-2, -2, 2, 2).contains(position)) {
+    const Axes axes = computeAxes();
+    if (!axes.plot.adjusted(-2, -2, 2, 2).contains(position)) {
         return {};
     }
-    const double years = (position.x() - frame.plot.left()) / frame.plot.width() * frame.yearsMax;
-    const auto nearest = std::lround(years * periodsPerYear_);
-    const auto index = static_cast<std::size_t>(
-        std::clamp<long>(nearest, 0, static_cast<long>(points_.size()) - 1));
-    const Point& point = points_[index];
-    const auto money = [this](Cents cents) {
-        return QString::fromStdString(centsFormat(cents, settings_));
-    };
-    const QString when = point.number == 0 ? tr("Before the first payment")
-                                           : tr("After payment %1 (year %2)")
-                                                 .arg(point.number)
-                                                 .arg((point.number - 1) / periodsPerYear_ + 1);
+    const double years = (position.x() - axes.plot.left()) / axes.plot.width() * axes.yearsMax;
+    const ScheduleProgress& point = points_[paymentsNearest(years, period_, points_.size() - 1)];
+    const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
+    const QString when = point.payments == 0
+                             ? tr("Before the first payment")
+                             : tr("After payment %1 (year %2)").arg(point.payments).arg(point.year);
     return tr("%1\nBalance: %2\nInterest paid: %3\nPrincipal paid: %4")
-        .arg(when, money(point.balance), money(point.interestPaid), money(point.principalPaid));
+        .arg(when, money(point.sums.balance), money(point.sums.interest),
+             money(point.sums.principal));
 }
 
 bool ScheduleChart::event(QEvent* event) {

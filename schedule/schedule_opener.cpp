@@ -1,22 +1,33 @@
-#include "app/schedule_opener.h"
+#include "schedule/schedule_opener.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 
-#include "app/schedule_window.h"
+#include "calc/schedule_entries.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
+#include "schedule/schedule_window.h"
 
 namespace plimsa {
+
+namespace {
+
+// The key that opens the schedule, and that its menu entries show.
+QKeySequence openKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_T);
+}
+
+}  // namespace
 
 ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
                                const FormatSettings& settings,
                                std::initializer_list<QLineEdit*> resultFields)
     : QObject(calculator), calculator_(calculator), entries_(entries), settings_(settings) {
     setObjectName(QStringLiteral("scheduleopener"));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), calculator), &QShortcut::activated,
-            this, guarded([this] { open(); }));
+    connect(new QShortcut(openKey(), calculator), &QShortcut::activated, this,
+            guarded([this] { open(); }));
     for (QLineEdit* field : resultFields) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
@@ -48,7 +59,7 @@ std::unique_ptr<QMenu> ScheduleOpener::backgroundMenu() {
 
 void ScheduleOpener::addScheduleEntry(QMenu& menu) {
     QAction* entry = menu.addAction(tr("Payment schedule..."));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    entry->setShortcut(openKey());
     entry->setObjectName(QStringLiteral("scheduleaction"));
     connect(entry, &QAction::triggered, this, guarded([this] { open(); }));
 }
@@ -63,7 +74,7 @@ void ScheduleOpener::calculated() {
 void ScheduleOpener::open() {
     const std::optional<Loan> shown = loanFromEntries(entries_, settings_);
     if (!calculatedLoan_ || !shown || *shown != *calculatedLoan_) {
-        showMessage(QString::fromUtf8(messages::kNoLoan));
+        showMessage(messageText(messages::kNoLoan));
         return;
     }
     if (!window_) {

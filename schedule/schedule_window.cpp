@@ -1,4 +1,4 @@
-#include "app/schedule_window.h"
+#include "schedule/schedule_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,13 +22,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
-#include "app/schedule_print.h"
 #include "calc/display_formats.h"
 #include "calc/schedule_csv.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
+#include "platform/message_text.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_print.h"
+#include "schedule/schedule_text.h"
 
 namespace plimsa {
 
@@ -251,8 +253,12 @@ void ScheduleWindow::refresh() {
     }
     Loan dated = *loan_;
     dated.firstPaymentDate = chosenDate();
-    outcome_ = buildSchedule(dated);
-    model_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
+    // Built before the model's reset begins, which leaves the reset only a move to make.
+    ScheduleOutcome built = buildSchedule(dated);
+    model_->replaceSchedule([this, &built]() noexcept {
+        outcome_ = std::move(built);
+        return outcome_.schedule ? &*outcome_.schedule : nullptr;
+    });
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
@@ -267,16 +273,15 @@ QString ScheduleWindow::summary() const {
         return QString::fromStdString(outcome_.message);
     }
     const Schedule& schedule = *outcome_.schedule;
-    const auto money = [this](Cents cents) {
-        return QString::fromStdString(centsFormat(cents, settings_));
-    };
+    const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
     QString text =
         tr("%1 at %2% a year: %3 %4 payments of %5")
-            .arg(money(schedule.amount),
+            .arg(money(schedule.amountCents),
                  QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
             .arg(schedule.rows.size())
-            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPayment));
-    if (const Cents last = schedule.rows.back().payment; last != schedule.scheduledPayment) {
+            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPaymentCents));
+    if (const Cents last = schedule.rows.back().amounts.paid;
+        last != schedule.scheduledPaymentCents) {
         text += tr(", the last %1").arg(money(last));
     }
     return text + tr("; total paid %1, interest %2")
@@ -300,11 +305,11 @@ bool ScheduleWindow::saveCsv(const QString& path) const {
 }
 
 void ScheduleWindow::saveCsvAs() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the payment schedule"),
-                                                      tr("payment-schedule.csv"),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, messageText(messages::kSaveScheduleCaption), tr("payment-schedule.csv"),
+        tr("CSV files (*.csv);;All files (*)"));
     if (!path.isEmpty() && !saveCsv(path)) {
-        showMessage(tr("The payment schedule could not be saved as %1.").arg(path));
+        showMessage(messageText(messages::kScheduleNotSaved).arg(path));
     }
 }
 
@@ -318,7 +323,7 @@ void ScheduleWindow::print(QPrinter& printer) const {
 void ScheduleWindow::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print the payment schedule"));
+    dialog.setWindowTitle(messageText(messages::kPrintScheduleCaption));
     if (dialog.exec() == QDialog::Accepted) {
         print(printer);
     }

@@ -10,6 +10,7 @@
 
 #include "calc/format_settings.h"
 #include "calc/schedule.h"
+#include "calc/schedule_progress.h"
 
 namespace plimsa {
 
@@ -25,6 +26,9 @@ class ScheduleChart : public QWidget {
     // The values at a point of the widget: the payment nearest to it in time, or empty outside
     // the plot or without a schedule.
     QString valuesAt(QPoint position) const;
+    // Where the lines are drawn, in the widget's coordinates: from no time on the left to the
+    // end of the years' scale on the right.
+    QRectF plotArea() const { return computeAxes().plot; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -34,14 +38,7 @@ class ScheduleChart : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    // The sums after payment `number` (0: before the first).
-    struct Point {
-        int number = 0;
-        double years = 0;
-        Cents balance = 0;
-        Cents interestPaid = 0;
-        Cents principalPaid = 0;
-    };
+    // The plot's place and the scales of its two axes.
     struct Axes {
         QRectF plot;
         double yearsMax = 1;
@@ -50,7 +47,7 @@ class ScheduleChart : public QWidget {
         double moneyStep = 1;
     };
 
-    Axes axes() const;
+    Axes computeAxes() const;
     QPointF at(const Axes& axes, double years, Cents cents) const;
     QColor seriesColour(int series) const;
     QString wholeMoney(double units) const;
@@ -59,8 +56,8 @@ class ScheduleChart : public QWidget {
     void drawLegend(QPainter& painter, const Axes& axes) const;
 
     FormatSettings settings_;
-    std::vector<Point> points_;
-    int periodsPerYear_ = 12;
+    std::vector<ScheduleProgress> points_;
+    Period period_ = Period::Monthly;
 };
 
 // A step of 1, 2 or 5 times a power of ten that divides `span` into at most about `parts`.

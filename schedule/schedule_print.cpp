@@ -1,4 +1,4 @@
-#include "app/schedule_print.h"
+#include "schedule/schedule_print.h"
 
 #include <QImage>
 #include <QPalette>
@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "app/schedule_chart.h"
-#include "app/schedule_model.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_model.h"
 
 namespace plimsa {
 
@@ -16,12 +16,17 @@ namespace {
 // The chart's width on paper, in the document's units.
 constexpr int kChartWidth = 480;
 
-// One table row; numbers and amounts line up on the right.
-QString cells(const QStringList& texts, const char* tag) {
+// One table row. The cells line up as the window's table lines up their column: numbers and
+// amounts on the right, dates and ranges on the left; the headers are centred, as the window's
+// header centres them.
+QString tableRow(const ScheduleModel& model, const QStringList& texts, bool headers) {
+    const QLatin1String tag(headers ? "th" : "td");
     QString row = QStringLiteral("<tr>");
-    for (const QString& text : texts) {
-        row += QStringLiteral("<%1 align=\"right\">%2</%1>")
-                   .arg(QLatin1String(tag), text.toHtmlEscaped());
+    for (int column = 0; column < texts.size(); ++column) {
+        const bool left = (model.alignment(column) & Qt::AlignLeft) != 0;
+        const QLatin1String align(headers ? "center" : left ? "left" : "right");
+        row += QStringLiteral("<%1 align=\"%2\">%3</%1>")
+                   .arg(tag, align, texts[column].toHtmlEscaped());
     }
     return row + QStringLiteral("</tr>");
 }
@@ -60,10 +65,10 @@ void printSchedule(QPrinter& printer, const QString& summary, const ScheduleMode
             .arg(kChartWidth);
     // thead repeats on every page.
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><thead>");
-    html += cells(model.headers(), "th");
+    html += tableRow(model, model.headers(), true);
     html += QStringLiteral("</thead><tbody>");
     for (int row = 0; row < model.rowCount(); ++row) {
-        html += cells(model.rowTexts(row), "td");
+        html += tableRow(model, model.rowTexts(row), false);
     }
     html += QStringLiteral("</tbody></table>");
 

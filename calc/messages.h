@@ -1,0 +1,112 @@
+#pragma once
+
+// Every sentence the program says to a user, in one place: the messages of the Calculate
+// command and of the payment schedule, the windows' errors and the captions of their boxes, and
+// plimsa-calc's errors. (The About window's help and plimsa-calc's --help are documents of their
+// own and stay with them.)
+//
+// Each is a Message: a translation context and the English text, which is also the key a
+// translation is looked up by. Every definition is written as PLIMSA_TRANSLATE_NOOP(context,
+// text), a macro with the arguments of Qt's QT_TRANSLATE_NOOP, so that lupdate run with
+// `-tr-function-alias QT_TRANSLATE_NOOP+=PLIMSA_TRANSLATE_NOOP` collects them all, while this
+// engine stays free of Qt. The context is one and the same, "Plimsa", for every message: most
+// texts reach the place that shows them as plain strings (Entries::showMessage, a schedule's
+// outcome, an exception's text), and there a translation can be found from the text alone.
+// A "%1" or "%2" in a text is filled in by withArguments, in the manner of QString::arg.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace plimsa {
+
+struct Message {
+    const char* context;
+    const char* text;
+};
+
+// lupdate finds texts only in the calls of a macro, so the definitions are written as calls.
+#define PLIMSA_TRANSLATE_NOOP(context, text) \
+    ::plimsa::Message {                      \
+        context, text                        \
+    }
+
+// The text with "%1".."%9" replaced by the arguments in their order; the arguments themselves are
+// not searched again. A placeholder without an argument stays as it is.
+std::string withArguments(const Message& message,
+                          std::initializer_list<std::string_view> arguments);
+
+namespace messages {
+
+// The Calculate command's: an entry out of range, or values it cannot work with.
+inline constexpr Message kAmount =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Loan amount must be greater than zero.");
+inline constexpr Message kRate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest rate must be greater than zero and less than 100%");
+inline constexpr Message kPayment =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Payment must be greater than zero.");
+inline constexpr Message kYears =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Number of years must be a whole number greater than zero.");
+inline constexpr Message kCannotCalculate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Cannot calculate with these values. Try different numbers.");
+inline constexpr Message kCoverage = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "Either the payment value, or the number\rof years is too low.");
+
+// The payment schedule's: no calculated loan, or a loan that makes no schedule.
+inline constexpr Message kNoLoan = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "Calculate a loan first: the payment schedule needs its amount, interest rate, payment and "
+    "number of years.");
+inline constexpr Message kNeverRepaid = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The payment does not cover the interest of the first period, so the loan would never be "
+    "repaid.");
+inline constexpr Message kTooManyPayments =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule would have more than 100,000 payments.");
+inline constexpr Message kTooLarge = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The loan amount and the payment must be less than 1,000,000,000,000 for a payment "
+    "schedule.");
+inline constexpr Message kAmountBelowCent =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "The loan amount must be at least 0.01.");
+inline constexpr Message kBadDate = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The first payment date must be a real date of the years 1 to 9999.");
+
+// The windows': the title of the program's boxes, the schedule window's dialogs and errors, and
+// the program started where there is no screen.
+inline constexpr Message kApplicationTitle = PLIMSA_TRANSLATE_NOOP("Plimsa", "Plimsa");
+inline constexpr Message kSaveScheduleCaption =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Save the payment schedule");
+inline constexpr Message kPrintScheduleCaption =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Print the payment schedule");
+inline constexpr Message kScheduleNotSaved =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule could not be saved as %1.");
+inline constexpr Message kNoDisplay = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "no display is available; run it on a desktop, or without one as 'xvfb-run plimsa' (Debian "
+    "package xvfb).");
+
+// plimsa-calc's: an error of the command, and the errors of its options and batch lines.
+inline constexpr Message kErrorLine = PLIMSA_TRANSLATE_NOOP("Plimsa", "Error: %1");
+inline constexpr Message kUnknownOption = PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown option '%1'");
+inline constexpr Message kUnknownValue =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown value '%1' for %2");
+inline constexpr Message kMissingValue = PLIMSA_TRANSLATE_NOOP("Plimsa", "missing value for %1");
+inline constexpr Message kTakesNoValue = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 takes no value");
+inline constexpr Message kNoStartDate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' for --start is no date of the form YYYY-MM-DD");
+inline constexpr Message kCsvWithJson =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "--csv and --json cannot be combined");
+inline constexpr Message kCsvWithBatch =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "--batch writes JSON; --csv cannot be combined with it");
+inline constexpr Message kStartWithoutSchedule =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "--start needs --schedule or --csv");
+inline constexpr Message kLineStartWithoutSchedule =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'start' needs 'schedule'");
+inline constexpr Message kNotAJsonObject = PLIMSA_TRANSLATE_NOOP("Plimsa", "not a JSON object");
+inline constexpr Message kUnknownKey = PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown key '%1'");
+inline constexpr Message kBadValue = PLIMSA_TRANSLATE_NOOP("Plimsa", "bad value for '%1'");
+
+}  // namespace messages
+
+}  // namespace plimsa

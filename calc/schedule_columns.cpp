@@ -1,0 +1,154 @@
+#include "calc/schedule_columns.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace plimsa {
+
+namespace {
+
+using Kind = ScheduleColumnKind;
+using Amount = Cents ScheduleAmounts::*;
+
+// The lines of each view, as members of the schedule.
+constexpr auto kPayments = &Schedule::rows;
+constexpr auto kYears = &Schedule::years;
+
+// A member of line `line` of the view whose lines are `Lines`.
+template <auto Lines, auto Member>
+ScheduleValue valueAt(const Schedule& schedule, std::size_t line) {
+    return (schedule.*Lines)[line].*Member;
+}
+
+template <auto Lines, Amount Member>
+ScheduleValue amountAt(const Schedule& schedule, std::size_t line) {
+    return (schedule.*Lines)[line].amounts.*Member;
+}
+
+template <auto Lines, Amount Member>
+constexpr ScheduleColumn amountColumn(std::string_view heading, std::string_view key, bool addsUp) {
+    return {.heading = heading,
+            .kind = Kind::Amount,
+            .first = {key, &amountAt<Lines, Member>},
+            .total = addsUp ? Member : nullptr};
+}
+
+// The four amounts of a line, the same in both views but for the name of what was paid.
+template <auto Lines>
+constexpr std::array<ScheduleColumn, 4> amountColumns(std::string_view paidHeading,
+                                                      std::string_view paidKey) {
+    return {amountColumn<Lines, &ScheduleAmounts::paid>(paidHeading, paidKey, true),
+            amountColumn<Lines, &ScheduleAmounts::interest>("Interest", "interest", true),
+            amountColumn<Lines, &ScheduleAmounts::principal>("Principal", "principal", true),
+            amountColumn<Lines, &ScheduleAmounts::balance>("Balance", "balance", false)};
+}
+
+constexpr std::array kPaymentColumns = {
+    ScheduleColumn{.heading = "No.",
+                   .kind = Kind::Count,
+                   .first = {"number", &valueAt<kPayments, &ScheduleRow::number>}},
+    ScheduleColumn{.heading = "Date",
+                   .kind = Kind::Date,
+                   .first = {"date", &valueAt<kPayments, &ScheduleRow::date>},
+                   .datesOnly = true},
+};
+
+// A year's payments and dates are ranges, "1–12": the en dash is the sign of a range, spaced
+// between dates, which hold spaces or separators of their own.
+constexpr std::array kYearColumns = {
+    ScheduleColumn{.heading = "Year",
+                   .kind = Kind::Count,
+                   .first = {"year", &valueAt<kYears, &ScheduleYear::year>}},
+    ScheduleColumn{
+        .heading = "Payments",
+        .kind = Kind::Count,
+        .first = {"first_payment", &valueAt<kYears, &ScheduleYear::firstPayment>},
+        .last = ScheduleField{"last_payment", &valueAt<kYears, &ScheduleYear::lastPayment>},
+        .rangeSign = "\u2013"},
+    ScheduleColumn{.heading = "Dates",
+                   .kind = Kind::Date,
+                   .first = {"first_date", &valueAt<kYears, &ScheduleYear::firstDate>},
+                   .last = ScheduleField{"last_date", &valueAt<kYears, &ScheduleYear::lastDate>},
+                   .rangeSign = " \u2013 ",
+                   .datesOnly = true},
+};
+
+template <std::size_t N>
+std::vector<ScheduleColumn> withAmounts(const std::array<ScheduleColumn, N>& leading,
+                                        const std::array<ScheduleColumn, 4>& amounts) {
+    std::vector<ScheduleColumn> columns(leading.begin(), leading.end());
+    columns.insert(columns.end(), amounts.begin(), amounts.end());
+    return columns;
+}
+
+std::vector<ScheduleColumn> viewColumns(ScheduleView view) {
+    if (view == ScheduleView::Yearly) {
+        return withAmounts(kYearColumns, amountColumns<kYears>("Paid", "paid"));
+    }
+    return withAmounts(kPaymentColumns, amountColumns<kPayments>("Payment", "payment"));
+}
+
+}  // namespace
+
+std::vector<ScheduleColumn> scheduleColumns(const Schedule& schedule, ScheduleView view) {
+    std::vector<ScheduleColumn> columns = viewColumns(view);
+    if (!schedule.loan.firstPaymentDate) {
+        std::erase_if(columns, [](const ScheduleColumn& column) { return column.datesOnly; });
+    }
+    return columns;
+}
+
+std::vector<ScheduleField> scheduleFields(const std::vector<ScheduleColumn>& columns) {
+    std::vector<ScheduleField> fields;
+    for (const ScheduleColumn& column : columns) {
+        fields.push_back(column.first);
+        if (column.last) {
+            fields.push_back(*column.last);
+        }
+    }
+    return fields;
+}
+
+std::size_t scheduleLineCount(const Schedule& schedule, ScheduleView view) {
+    return view == ScheduleView::Yearly ? schedule.years.size() : schedule.rows.size();
+}
+
+std::vector<ScheduleColumn> scheduleTotalColumns() {
+    std::vector<ScheduleColumn> columns;
+    const std::vector<ScheduleColumn> yearly = viewColumns(ScheduleView::Yearly);
+    std::copy_if(yearly.begin(), yearly.end(), std::back_inserter(columns),
+                 [](const ScheduleColumn& column) { return column.total != nullptr; });
+    return columns;
+}
+
+bool alignsLeft(const ScheduleColumn& column) {
+    return column.kind == ScheduleColumnKind::Date || column.last.has_value();
+}
+
+std::string plainText(const ScheduleValue& value) {
+    if (const auto* count = std::get_if<int>(&value)) {
+        return std::to_string(*count);
+    }
+    if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
+        return isoDateText(*date);
+    }
+    return centsText(std::get<Cents>(value));
+}
+
+std::string isoCellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                        const FormatSettings& settings) {
+    const auto text = [&](const ScheduleField& field) {
+        const ScheduleValue value = field.valueAt(schedule, line);
+        const auto* cents = std::get_if<Cents>(&value);
+        return cents != nullptr ? centsFormat(*cents, settings) : plainText(value);
+    };
+    std::string cell = text(column.first);
+    if (column.last) {
+        cell += column.rangeSign;
+        cell += text(*column.last);
+    }
+    return cell;
+}
+
+}  // namespace plimsa

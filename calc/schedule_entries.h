@@ -1,0 +1,25 @@
+#pragma once
+
+// The payment schedule of the loan the calculator's fields hold after a successful Calculate.
+
+#include <optional>
+
+#include "calc/civil_date.h"
+#include "calc/entries.h"
+#include "calc/format_settings.h"
+#include "calc/schedule.h"
+
+namespace plimsa {
+
+// The loan as the fields show it after a successful Calculate, read as the Calculate command
+// reads them: amount, rate and payment by the stripped reading, the years by the plain reading,
+// each stored as double. The years count as given unless the years were solved for (that choice,
+// or no choice). Nothing when a field the schedule needs is empty, no number, or fails the
+// Calculate command's check: the fields then hold no complete, calculated loan.
+std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings);
+
+// loanFromEntries and buildSchedule together; messages::kNoLoan when there is no loan.
+ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
+                                    std::optional<CivilDate> firstPaymentDate = std::nullopt);
+
+}  // namespace plimsa

@@ -1,0 +1,48 @@
+#include "schedule/schedule_text.h"
+
+#include <QDate>
+#include <QLocale>
+#include <variant>
+
+#include "calc/display_formats.h"
+
+namespace plimsa {
+
+QString currencyText(Cents cents, const FormatSettings& settings) {
+    return QString::fromStdString(centsFormat(cents, settings));
+}
+
+QString shortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return format;
+}
+
+QString dateText(const CivilDate& date) {
+    return QLocale().toString(QDate(date.year, date.month, date.day), shortDateFormat());
+}
+
+QString cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                 const FormatSettings& settings) {
+    const auto text = [&](const ScheduleField& field) {
+        const ScheduleValue value = field.valueAt(schedule, line);
+        if (const auto* count = std::get_if<int>(&value)) {
+            return QString::number(*count);
+        }
+        if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
+            return *date ? dateText(**date) : QString();
+        }
+        return currencyText(std::get<Cents>(value), settings);
+    };
+    QString cell = text(column.first);
+    if (column.last) {
+        cell += QString::fromUtf8(column.rangeSign.data(),
+                                  static_cast<qsizetype>(column.rangeSign.size()));
+        cell += text(*column.last);
+    }
+    return cell;
+}
+
+}  // namespace plimsa
