@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compile commands, and the generated sources (moc, uic) the files include.
 scripts/build.sh >/dev/null
-run-clang-tidy -p build -j "$(nproc)" -quiet "${1:-$PWD/(app|about|calc|cli|platform|tests|bench)/}" \
+run-clang-tidy -p build -j "$(nproc)" -quiet "${1:-$PWD/(app|about|schedule|calc|cli|platform|tests|bench)/}" \
   >build/tidy.log 2>&1 || true
 # Findings in a header show once for each file that includes it; colours are dropped.
 sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -E '(warning|error): ' | sort -u \

@@ -18,6 +18,7 @@
 #include "calc/schedule_csv.h"
 #include "calc/schedule_entries.h"
 #include "calc/schedule_progress.h"
+#include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
 
 namespace plimsa {
@@ -336,23 +337,12 @@ TEST(Schedule, TheYearlySummaryGroups12Months26FortnightsOr52Weeks) {
 struct Calculated {
     const char* name;
     FormatSettings settings;
-    SolveFor solveFor;
-    Period period;
-    const char* amount;
-    const char* rate;
-    const char* payment;
-    const char* years;
+    test_support::TypedEntries typed;
 };
 
 MemoryEntries calculated(const Calculated& c) {
     MemoryEntries entries;
-    entries.setPeriod(c.period);
-    entries.setSolveFor(c.solveFor);
-    entries.setText(Field::Amount, c.amount);
-    entries.setText(Field::Rate, c.rate);
-    entries.setText(Field::Payment, c.payment);
-    entries.setText(Field::Years, c.years);
-    entries.setShown(true);
+    test_support::prepare(entries, c.typed);
     calculate(entries, c.settings);
     EXPECT_TRUE(entries.messages().empty());
     return entries;
@@ -365,22 +355,26 @@ TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
         Loan expected;
     };
     const Case cases[] = {
-        {{"payment solved for", kSettings, SolveFor::Payment, Period::Monthly, "$100,000", "6%", "",
-          "30"},
+        {{"payment solved for",
+          kSettings,
+          {SolveFor::Payment, Period::Monthly, "$100,000", "6%", "", "30"}},
          {100000, 6, 599.55, 30, Period::Monthly, {}}},
-        {{"decimal comma", euro, SolveFor::Payment, Period::Monthly, "100000", "6,5", "", "30"},
+        {{"decimal comma", euro, {SolveFor::Payment, Period::Monthly, "100000", "6,5", "", "30"}},
          {100000, 6.5, 632.07, 30, Period::Monthly, {}}},
-        {{"amount solved for", kSettings, SolveFor::Amount, Period::Weekly, "", "6", "138.26",
-          "30"},
+        {{"amount solved for",
+          kSettings,
+          {SolveFor::Amount, Period::Weekly, "", "6", "138.26", "30"}},
          {99997.78, 6, 138.26, 30, Period::Weekly, {}}},
-        {{"years solved for", kSettings, SolveFor::Years, Period::Monthly, "100000", "6", "599.55",
-          ""},
+        {{"years solved for",
+          kSettings,
+          {SolveFor::Years, Period::Monthly, "100000", "6", "599.55", ""}},
          {100000, 6, 599.55, std::nullopt, Period::Monthly, {}}},
         // No choice: the years are computed and emptied, and count as solved for.
-        {{"no choice", kSettings, SolveFor::None, Period::Monthly, "100000", "6", "599.55", "30"},
+        {{"no choice", kSettings, {SolveFor::None, Period::Monthly, "100000", "6", "599.55", "30"}},
          {100000, 6, 599.55, std::nullopt, Period::Monthly, {}}},
-        {{"fractional years", kSettings, SolveFor::Payment, Period::Fortnightly, "10000", "6", "",
-          "2.3"},
+        {{"fractional years",
+          kSettings,
+          {SolveFor::Payment, Period::Fortnightly, "10000", "6", "", "2.3"}},
          {10000, 6, 0, 2.3, Period::Fortnightly, {}}},
     };
     for (const Case& c : cases) {
@@ -611,14 +605,18 @@ TEST(ScheduleProgress, ATimeGoesToTheNearestPaymentWithinTheSchedule) {
 // payment, which settles the drift, is left out of the row checks).
 TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift) {
     const Calculated loans[] = {
-        {"100,000 at 6 % over 30 years monthly", kSettings, SolveFor::Payment, Period::Monthly,
-         "100000", "6", "", "30"},
-        {"250,000 at 5.5 % over 25 years monthly", kSettings, SolveFor::Payment, Period::Monthly,
-         "250000", "5.5", "", "25"},
-        {"20,000 at 7.9 % over 5 years weekly", kSettings, SolveFor::Payment, Period::Weekly,
-         "20000", "7.9", "", "5"},
-        {"5,000 at 3.25 % over 2 years fortnightly", kSettings, SolveFor::Payment,
-         Period::Fortnightly, "5000", "3.25", "", "2"},
+        {"100,000 at 6 % over 30 years monthly",
+         kSettings,
+         {SolveFor::Payment, Period::Monthly, "100000", "6", "", "30"}},
+        {"250,000 at 5.5 % over 25 years monthly",
+         kSettings,
+         {SolveFor::Payment, Period::Monthly, "250000", "5.5", "", "25"}},
+        {"20,000 at 7.9 % over 5 years weekly",
+         kSettings,
+         {SolveFor::Payment, Period::Weekly, "20000", "7.9", "", "5"}},
+        {"5,000 at 3.25 % over 2 years fortnightly",
+         kSettings,
+         {SolveFor::Payment, Period::Fortnightly, "5000", "3.25", "", "2"}},
     };
     for (const Calculated& c : loans) {
         SCOPED_TRACE(c.name);
@@ -626,10 +624,10 @@ TEST(Schedule, RowsAgreeWithSpreadsheetIpmtPpmtAndCumipmtWithinTheRoundingDrift)
         const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
         ASSERT_TRUE(outcome.schedule);
         const Schedule& schedule = *outcome.schedule;
-        const long double n = periodsPerYear(c.period);
-        const long double r = std::stold(c.rate) / 100 / n;
-        const long double principal = std::stold(c.amount);
-        const long double count = n * std::stold(c.years);
+        const long double n = periodsPerYear(c.typed.period);
+        const long double r = std::stold(c.typed.rate) / 100 / n;
+        const long double principal = std::stold(c.typed.amount);
+        const long double count = n * std::stold(c.typed.years);
         const long double pmt = principal * r / (1 - std::pow(1 + r, -count));
         const long double paymentDrift =
             std::fabs(static_cast<long double>(schedule.scheduledPaymentCents) / 100 - pmt) +
