@@ -91,7 +91,10 @@ file(READ ${output_file} output)
 file(READ ${output_file} output_bytes HEX)
 file(REMOVE ${output_file})
 if(NOT output STREQUAL expected)
-  message(FATAL_ERROR "${CASE}: output differs\n--- expected\n${expected}--- actual\n${output}")
+  # The exit status and standard error tell a program that failed to start (under Wine, say)
+  # from one that printed the wrong thing.
+  message(FATAL_ERROR "${CASE}: output differs\n--- expected\n${expected}--- actual\n${output}"
+                      "--- exit status ${status}, standard error\n${errors}")
 endif()
 if(crlf)
   string(REPLACE "\n" "\r\n" expected_crlf "${expected}")
