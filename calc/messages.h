@@ -61,6 +61,11 @@ inline constexpr Message kNeverRepaid = PLIMSA_TRANSLATE_NOOP(
     "Plimsa",
     "The payment does not cover the interest of the first period, so the loan would never be "
     "repaid.");
+inline constexpr Message kNeverRepaidByACent = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The payment and the interest of the first period are less than a cent apart, and a schedule "
+    "pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan "
+    "would never be repaid. A higher payment or a shorter loan makes a schedule.");
 inline constexpr Message kTooManyPayments =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule would have more than 100,000 payments.");
 inline constexpr Message kTooLarge = PLIMSA_TRANSLATE_NOOP(

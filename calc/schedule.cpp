@@ -70,6 +70,16 @@ class Builder {
         return roundToCents((exact * rate_) / divisor_);
     }
 
+    // True when the first period's interest, before its rounding to the cent, lies less than a
+    // cent from the payment without being equal to it: only the whole cents a schedule pays keep
+    // the payment from covering it.
+    bool withinACentOfTheInterest(Cents balance, Cents payment) const {
+        const Extended exact =
+            ((Checked(static_cast<Extended>(balance)) * rate_) / divisor_).value();
+        const Extended apart = std::fabs(exact - static_cast<Extended>(payment));
+        return apart > 0 && apart < 1;
+    }
+
     // Fills the rows up to the last payment, with the totals and the yearly summary; false when
     // the rows would pass the limit.
     bool fillRows(Schedule& schedule, long long lastNumber) const {
@@ -199,7 +209,10 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     // repays more each period and clears the loan; one at or below it never does.
     if (lastNumber != 1 &&
         schedule.scheduledPaymentCents <= builder.interestOn(schedule.amountCents)) {
-        return withMessage(messages::kNeverRepaid);
+        return withMessage(
+            builder.withinACentOfTheInterest(schedule.amountCents, schedule.scheduledPaymentCents)
+                ? messages::kNeverRepaidByACent
+                : messages::kNeverRepaid);
     }
     if (!builder.fillRows(schedule, lastNumber)) {
         return withMessage(messages::kTooManyPayments);

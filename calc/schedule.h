@@ -123,8 +123,9 @@ struct ScheduleOutcome {
 //   kPayment, kYears;
 // - kTooLarge; kBadDate for a first payment date that is no real date of the years 1 to 9999,
 //   the calendar the payment dates are counted in;
-// - kAmountBelowCent; kTooManyPayments for the years given; kNeverRepaid; kTooManyPayments while
-//   the rows are counted.
+// - kAmountBelowCent; kTooManyPayments for the years given; kNeverRepaid, or kNeverRepaidByACent
+//   when the payment falls short only because both it and the first period's interest are paid
+//   in whole cents; kTooManyPayments while the rows are counted.
 ScheduleOutcome buildSchedule(const Loan& loan);
 
 // The Calculate command's check of the loan's terms, the years left out when they were solved

@@ -21,7 +21,7 @@ bool isScheduleMessage(const std::string& message) {
     for (const Message& known :
          {messages::kAmount, messages::kRate, messages::kPayment, messages::kYears,
           messages::kTooLarge, messages::kBadDate, messages::kAmountBelowCent,
-          messages::kTooManyPayments, messages::kNeverRepaid}) {
+          messages::kTooManyPayments, messages::kNeverRepaid, messages::kNeverRepaidByACent}) {
         if (message == known.text) {
             return true;
         }

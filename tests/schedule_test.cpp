@@ -194,7 +194,12 @@ TEST(Schedule, TermsThatGiveNoRowsGiveAMessage) {
          messages::kNeverRepaid},
         {"payment and interest rounding to no cent",
          {100, kInterestBelowHalfACent, 0.004, std::nullopt, Period::Monthly, {}},
-         messages::kNeverRepaid},
+         messages::kNeverRepaidByACent},
+        // The payment the calculator shows for 1,900 years: 96.15, the first week's interest of
+        // 96.1538... rounded to the cent.
+        {"payment a fraction of a cent below the first interest",
+         {100000, 5, 96.15, 1900, Period::Weekly, {}},
+         messages::kNeverRepaidByACent},
         {"more than 100,000 weekly payments given",
          {100000, 6, 100, 2000, Period::Weekly, {}},
          messages::kTooManyPayments},
