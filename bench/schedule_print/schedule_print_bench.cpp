@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 
 #include "calc/schedule_csv.h"
@@ -19,11 +23,11 @@
 
 namespace {
 
-// $100,000 at 5 % weekly over 1,923.0769 years: payment 100,000. A payment a cent above the
-// first week's interest keeps the balance high to the end.
-const plimsa::Loan kLargestLoan{.amountUnits = 100000,
-                                .annualRate = 5,
-                                .paymentUnits = 96.16,
+// $10,000,000 at 0.5 % weekly over 1,923.0769 years: 100,000 payments. A payment a cent above
+// the first week's interest keeps the balance high to the end, and the amounts wide.
+const plimsa::Loan kLargestLoan{.amountUnits = 10000000,
+                                .annualRate = 0.5,
+                                .paymentUnits = 961.55,
                                 .years = 1923.0769,
                                 .period = plimsa::Period::Weekly,
                                 .firstPaymentDate = std::nullopt};
@@ -58,22 +62,38 @@ void printLargestSchedule(benchmark::State& state) {
     const double before = statusMegabytes("VmRSS");
     resetPeakMemory();
     int pageCount = 0;
+    double firstPageSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        plimsa::printSchedule(printer, QStringLiteral("The largest schedule"), model, settings,
-                              [&pageCount](int, int pages) {
-                                  pageCount = pages;
-                                  return true;
-                              });
+        plimsa::printSchedule(
+            printer, QStringLiteral("The largest schedule"), model, settings,
+            [&](int printed, int pages) {
+                pageCount = pages;
+                if (printed == 1) {
+                    firstPageSeconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                            .count();
+                }
+                return true;
+            });
     }
     state.counters["payments"] = static_cast<double>(largestSchedule().rows.size());
     state.counters["pages"] = pageCount;
+    // The title, the summary and the chart of all the payments come with the first page.
+    state.counters["first_page_s"] = firstPageSeconds;
     state.counters["rss_before_MB"] = before;
     state.counters["rss_peak_MB"] = statusMegabytes("VmHWM");
     state.counters["rss_after_MB"] = statusMegabytes("VmRSS");
+#ifdef __GLIBC__
+    // What the C library keeps of the freed heap for later, given back: the rest is still in use
+    // (the toolkit's caches of fonts and glyphs among it).
+    malloc_trim(0);
+    state.counters["rss_after_trim_MB"] = statusMegabytes("VmRSS");
+#endif
     state.counters["pdf_MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024 * 1024);
 }
 BENCHMARK(printLargestSchedule)->Unit(benchmark::kSecond)->Iterations(1);
