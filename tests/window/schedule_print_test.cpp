@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -200,6 +202,23 @@ TEST_F(PrintFromTheWindowTest, ShowsAWindowModalProgressWhoseCancelStopsThePrint
     EXPECT_LT(pagesWhenCancelled, pageCount);
     EXPECT_EQ(pdfPageCount(pdf), pagesWhenCancelled);
     EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr) << "the dialog outlived the print";
+}
+
+TEST_F(PrintFromTheWindowTest, SaveAsCsvAddsTheSuffixToANameTypedWithout) {
+    ScheduleWindow window(settings);
+    window.setLoan(kMonthlyLoan);
+    window.show();
+    const QString typed = settingsFolder.filePath(QStringLiteral("loan"));
+    QTimer::singleShot(0, &window, [&typed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(typed);
+        // As the Save button does (QFileDialog::accept, through its public base).
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("savebutton")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(typed + QStringLiteral(".csv")));
+    EXPECT_FALSE(QFile::exists(typed));
 }
 
 TEST(PrintPaper, FollowsTheLocalesMeasurementOnAPdfPrinter) {
