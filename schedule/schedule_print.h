@@ -1,10 +1,15 @@
 #pragma once
 
 // The schedule on paper (or in a PDF file): a title, the loan's summary, the chart in black on
-// white whatever the desktop's palette, and the table as the window shows it, over as many
-// pages as it needs, the header repeated on each.
+// white whatever the desktop's palette, and the table across the page's width, its header
+// repeated on each page, a line of totals at its end and "Page N of M" at each page's foot.
+//
+// The pages are drawn one at a time straight from the model's rows, so that a schedule of
+// 100,000 payments (2,000 pages) costs the memory of one page, not of a document laid out
+// whole; and whoever prints hears of each page and may stop between two.
 
 #include <QString>
+#include <functional>
 
 #include "calc/format_settings.h"
 
@@ -14,8 +19,16 @@ namespace plimsa {
 
 class ScheduleModel;
 
-// The model's schedule must be set.
-void printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model,
-                   const FormatSettings& settings);
+// Told the pages printed so far and how many there will be: once before the first page, then
+// after each. Returning false stops the print.
+using PrintProgress = std::function<bool(int pagesPrinted, int pageCount)>;
+
+enum class PrintResult { Printed, Cancelled, Failed };
+
+// The model's schedule must be set. The printer's document name (a PDF's title) is the
+// printout's title unless it has one. A print stopped between pages aborts the printer's job
+// and draws nothing more.
+PrintResult printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model,
+                          const FormatSettings& settings, const PrintProgress& progress = {});
 
 }  // namespace plimsa

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -27,6 +28,8 @@
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/message_text.h"
+#include "schedule/csv_file_name.h"
+#include "schedule/print_paper.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_print.h"
@@ -305,23 +308,44 @@ bool ScheduleWindow::saveCsv(const QString& path) const {
 }
 
 void ScheduleWindow::saveCsvAs() {
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = csvFileName(QFileDialog::getSaveFileName(
         this, messageText(messages::kSaveScheduleCaption), tr("payment-schedule.csv"),
-        tr("CSV files (*.csv);;All files (*)"));
+        tr("CSV files (*.csv);;All files (*)")));
     if (!path.isEmpty() && !saveCsv(path)) {
         showMessage(messageText(messages::kScheduleNotSaved).arg(path));
     }
 }
 
-void ScheduleWindow::print(QPrinter& printer) const {
+void ScheduleWindow::print(QPrinter& printer) {
     if (!outcome_.schedule) {
         return;
     }
-    printSchedule(printer, summary(), *model_, settings_);
+    // Between pages the events go on, and the calculator may give this window another loan
+    // meanwhile: the printout reads a schedule of its own.
+    const Schedule printed = *outcome_.schedule;
+    ScheduleModel model(settings_);
+    model.replaceSchedule([&printed]() noexcept { return &printed; });
+    model.setView(model_->view());
+
+    QProgressDialog progress(this);
+    progress.setWindowTitle(messageText(messages::kPrintScheduleCaption));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    printSchedule(printer, summary(), model, settings_, [&progress](int pagesPrinted, int pages) {
+        progress.setMaximum(pages);
+        progress.setLabelText(
+            tr("Printing page %1 of %2").arg(std::min(pagesPrinted + 1, pages)).arg(pages));
+        progress.setValue(pagesPrinted);
+        // The window repaints and Cancel is heard between pages.
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
 }
 
 void ScheduleWindow::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
+    useLocalePaper(printer, QLocale::system());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(messageText(messages::kPrintScheduleCaption));
     if (dialog.exec() == QDialog::Accepted) {

@@ -46,7 +46,8 @@ class ScheduleWindow : public QWidget {
     void copyTable() const;
     // The shown view as CSV; false when the file cannot be written.
     bool saveCsv(const QString& path) const;
-    void print(QPrinter& printer) const;
+    // With a window-modal progress dialog whose Cancel stops the print between pages.
+    void print(QPrinter& printer);
 
     const ScheduleModel& model() const { return *model_; }
     QString summary() const;
