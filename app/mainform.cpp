@@ -25,6 +25,7 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "platform/window_placement.h"
 #include "schedule/schedule_opener.h"
 
 namespace plimsa {
@@ -182,6 +183,13 @@ void TForm1::FormCreate() {
 
     scalefactor = displayScale();
     scaleBy(this, scalePercent(scalefactor), 100);
+
+    // A stored position stands as it is, partly off the screens too; but one where not even a
+    // handhold of the window would lie on a screen (left by a larger or a second monitor) would
+    // hide it on every start: the window then opens where it opens with no stored position.
+    if (!reachable(QRect(pos(), outerSize(size(), frame)), screenGeometries())) {
+        move(centred);
+    }
 }
 
 // The About window is scaled once, when the main window is first shown.

@@ -48,6 +48,10 @@ class SettingsStore {
     // raises ERegistryException for the first value written.
     void close();
 
+    // One scope's store as Qt's settings, for what the program keeps apart from the eight
+    // values; nothing when it is missing (without `create`) or cannot be opened with full access.
+    static std::unique_ptr<QSettings> openSettings(Scope scope, bool create);
+
     // Where the store of a scope lies: the INI file, or on Windows the registry key's path.
     static QString location(Scope scope = Scope::Machine);
 
