@@ -9,7 +9,8 @@
 // instead, as Windows itself does for programs that write the machine-wide key:
 // HKEY_CURRENT_USER\SOFTWARE\KestrinSoftware\Plimsa, or the INI file at Qt's user scope
 // ($XDG_CONFIG_HOME/KestrinSoftware/Plimsa.ini, by default under ~/.config). While the
-// machine-wide store is usable the per-user one is never touched.
+// machine-wide store is usable the per-user one is never touched for the eight values (a
+// window's own place may be kept there: window_geometry_store.h).
 
 #include <QMap>
 #include <QSettings>
