@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/handler_guard.h"

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWheelEvent>
-#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +24,7 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "platform/window_frame.h"
 #include "platform/window_placement.h"
 #include "schedule/schedule_opener.h"
 
@@ -169,7 +169,7 @@ void TForm1::FormCreate() {
     // downward. Where it enlarges every window for the desktop, the display scale comes on top of
     // that, and the window is centred for the size it will have, so that it lies wholly on the
     // screen.
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = expectedFrame(*this, nullptr);
     QSize client = size();
     if (toolkitScalesTheDisplay()) {
         const int percent = scalePercent(displayScale());
