@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/handler_guard.h"
@@ -11,6 +10,8 @@
 #include "platform/readable_colour.h"
 #include "platform/scaling.h"
 #include "platform/screen.h"
+#include "platform/window_frame.h"
+#include "platform/window_placement.h"
 #include "plimsa_version.h"
 
 namespace plimsa {
@@ -82,6 +83,11 @@ void TAboutForm::setVisible(bool visible) {
     if (visible && !placed_) {
         placed_ = true;
         centreOnScreen();
+    } else if (visible && !isVisible() &&
+               !reachable(QRect(pos(), outerSize(size(), expectedFrame(*this, nullptr))),
+                          screenGeometries())) {
+        // Where the user left it lies off every screen now (a monitor has gone): centred again.
+        centreOnScreen();
     }
     QDialog::setVisible(visible);
 }
@@ -91,13 +97,7 @@ void TAboutForm::setVisible(bool visible) {
 // then it is taken to be the frame of the active window (the calculator window, whose "?" button
 // was clicked), which the same window manager drew.
 void TAboutForm::centreOnScreen() {
-    QMargins frame;
-    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
-        frame = windowHandle()->frameMargins();
-    } else if (const QWidget* active = QApplication::activeWindow();
-               active != nullptr && active != this && active->windowHandle() != nullptr) {
-        frame = active->windowHandle()->frameMargins();
-    }
+    const QMargins frame = expectedFrame(*this, QApplication::activeWindow());
     const QPoint centred = centredPosition(primaryScreenSize(), outerSize(size(), frame));
     move(std::max(0, centred.x()), std::max(0, centred.y()));
 }

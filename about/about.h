@@ -7,7 +7,8 @@
 // is one, created hidden at start-up and kept until the program ends: OK, Esc and the close box
 // only hide it, and the main window's "?" button shows it again (showFromMainWindow). The first
 // showing centres it on the primary screen; later showings leave it where it was, also where the
-// user moved it. The main window scales it once (scaleBy) before it is first shown.
+// user moved it, unless it would lie off every screen there (then it is centred again). The main
+// window scales it once (scaleBy) before it is first shown.
 
 #include <QDialog>
 
@@ -36,7 +37,8 @@ class TAboutForm : public QDialog {
 
     const Ui::TAboutForm& controls() const { return ui; }
 
-    // The first showing places the window in the middle of the primary screen.
+    // The first showing places the window in the middle of the primary screen, and so does a
+    // later one where it would be out of the user's reach.
     void setVisible(bool visible) override;
 
   protected:

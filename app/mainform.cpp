@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QWheelEvent>
-#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +24,8 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "platform/window_frame.h"
+#include "platform/window_placement.h"
 #include "schedule/schedule_opener.h"
 
 namespace plimsa {
@@ -168,7 +169,7 @@ void TForm1::FormCreate() {
     // downward. Where it enlarges every window for the desktop, the display scale comes on top of
     // that, and the window is centred for the size it will have, so that it lies wholly on the
     // screen.
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = expectedFrame(*this, nullptr);
     QSize client = size();
     if (toolkitScalesTheDisplay()) {
         const int percent = scalePercent(displayScale());
@@ -182,6 +183,13 @@ void TForm1::FormCreate() {
 
     scalefactor = displayScale();
     scaleBy(this, scalePercent(scalefactor), 100);
+
+    // A stored position stands as it is, partly off the screens too; but one where not even a
+    // handhold of the window would lie on a screen (left by a larger or a second monitor) would
+    // hide it on every start: the window then opens where it opens with no stored position.
+    if (!reachable(QRect(pos(), outerSize(size(), frame)), screenGeometries())) {
+        move(centred);
+    }
 }
 
 // The About window is scaled once, when the main window is first shown.

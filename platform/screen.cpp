@@ -12,6 +12,19 @@ std::optional<ScreenForTesting>& testingScreen() {
     return screen;
 }
 
+// Each screen's rectangle as `of` reads it.
+template <typename Of>
+QList<QRect> eachScreen(Of of) {
+    if (testingScreen()) {
+        return {QRect(QPoint(0, 0), testingScreen()->size)};
+    }
+    QList<QRect> rectangles;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        rectangles.append(of(*screen));
+    }
+    return rectangles;
+}
+
 }  // namespace
 
 QSize primaryScreenSize() {
@@ -36,6 +49,14 @@ bool toolkitScalesTheDisplay() {
 
 QPoint centredPosition(QSize screen, QSize outer) {
     return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
+}
+
+QList<QRect> screenGeometries() {
+    return eachScreen([](const QScreen& screen) { return screen.geometry(); });
+}
+
+QList<QRect> availableScreenGeometries() {
+    return eachScreen([](const QScreen& screen) { return screen.availableGeometry(); });
 }
 
 QSize outerSize(QSize client, QMargins frame) {

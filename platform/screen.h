@@ -7,8 +7,10 @@
 // enlarges every window by that ratio. Where it does not, the two units are the same and the
 // display's own pixels are what the windows' size rules read.
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 
@@ -28,6 +30,12 @@ bool toolkitScalesTheDisplay();
 // dividing with truncation; not clamped, so a window larger than the screen starts above or
 // left of it.
 QPoint centredPosition(QSize screen, QSize outer);
+
+// Every screen of the desktop, in device-independent pixels: whole, and the part that windows may
+// take (without the desktop's panels and docks). Under a screen fixed for testing, that screen
+// alone, at the origin.
+QList<QRect> screenGeometries();
+QList<QRect> availableScreenGeometries();
 
 // A window's outer size: its client size plus the frame a window manager draws around it.
 QSize outerSize(QSize client, QMargins frame);

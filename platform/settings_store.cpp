@@ -166,6 +166,10 @@ std::unique_ptr<SettingsStore> SettingsStore::open(bool create) {
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings), malformed));
 }
 
+std::unique_ptr<QSettings> SettingsStore::openSettings(Scope scope, bool create) {
+    return openScope(scope, create);
+}
+
 QString SettingsStore::location(Scope scope) {
 #ifdef Q_OS_WIN
     if (inRegistry(scope)) {

@@ -9,7 +9,8 @@
 // instead, as Windows itself does for programs that write the machine-wide key:
 // HKEY_CURRENT_USER\SOFTWARE\KestrinSoftware\Plimsa, or the INI file at Qt's user scope
 // ($XDG_CONFIG_HOME/KestrinSoftware/Plimsa.ini, by default under ~/.config). While the
-// machine-wide store is usable the per-user one is never touched.
+// machine-wide store is usable the per-user one is never touched for the eight values (a
+// window's own place may be kept there: window_geometry_store.h).
 
 #include <QMap>
 #include <QSettings>
@@ -47,6 +48,10 @@ class SettingsStore {
     // Saves what was written, atomically: a failure leaves the previous file as it was and
     // raises ERegistryException for the first value written.
     void close();
+
+    // One scope's store as Qt's settings, for what the program keeps apart from the eight
+    // values; nothing when it is missing (without `create`) or cannot be opened with full access.
+    static std::unique_ptr<QSettings> openSettings(Scope scope, bool create);
 
     // Where the store of a scope lies: the INI file, or on Windows the registry key's path.
     static QString location(Scope scope = Scope::Machine);

@@ -1,5 +1,6 @@
 #include "schedule/schedule_opener.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
@@ -8,6 +9,7 @@
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/message_text.h"
+#include "schedule/schedule_placement.h"
 #include "schedule/schedule_window.h"
 
 namespace plimsa {
@@ -42,7 +44,19 @@ ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
     });
 }
 
-ScheduleOpener::~ScheduleOpener() = default;
+// The window open when the program ends keeps its place as closing it would.
+ScheduleOpener::~ScheduleOpener() {
+    if (window_ && window_->isVisible()) {
+        keepScheduleWindowPlace(*window_);
+    }
+}
+
+bool ScheduleOpener::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::Close) {
+        keepScheduleWindowPlace(*window_);
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 std::unique_ptr<QMenu> ScheduleOpener::resultFieldMenu(QLineEdit* field) {
     std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
@@ -77,14 +91,19 @@ void ScheduleOpener::open() {
         showMessage(messageText(messages::kNoLoan));
         return;
     }
-    if (!window_) {
+    const bool firstOpening = !window_;
+    if (firstOpening) {
         window_ = std::make_unique<ScheduleWindow>(settings_);
+        window_->installEventFilter(this);
     }
     window_->setLoan(*calculatedLoan_);
     if (!window_->outcome().schedule) {
         // The loan makes no schedule (too many payments, never repaid): say why, open nothing.
         showMessage(QString::fromStdString(window_->outcome().message));
         return;
+    }
+    if (!window_->isVisible()) {
+        placeScheduleWindow(*window_, *calculator_, firstOpening);
     }
     window_->show();
     window_->raise();

@@ -4,7 +4,8 @@
 // schedule..." in the context menus of the two result fields (after Qt's own entries) and of the
 // window's background. It remembers the loan of the last successful Calculate; the schedule
 // window shows that loan while the fields still hold it, and follows each later successful
-// Calculate while it is open. Without such a loan it says so in the program's message box.
+// Calculate while it is open. It opens beside the calculator, or where the user left it in an
+// earlier run (schedule_placement.h). Without such a loan it says so in the program's message box.
 
 #include <QObject>
 #include <initializer_list>
@@ -46,6 +47,10 @@ class ScheduleOpener : public QObject {
     // The context menus as they pop up: a result field's, and the background's.
     std::unique_ptr<QMenu> resultFieldMenu(QLineEdit* field);
     std::unique_ptr<QMenu> backgroundMenu();
+
+  protected:
+    // Closing the schedule window keeps its place and size for the next run.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void addScheduleEntry(QMenu& menu);

@@ -71,6 +71,8 @@ void ScheduleWindow::build() {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wrapped, so that the window's smallest width is the same for any loan.
+    summary_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -135,14 +137,14 @@ QWidget* ScheduleWindow::buildTableAndChart() {
     chart_ = new ScheduleChart(settings_, this);
     chart_->setObjectName(QStringLiteral("schedulechart"));
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(table_);
-    splitter->addWidget(chart_);
-    splitter->setChildrenCollapsible(false);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->addWidget(table_);
+    splitter_->addWidget(chart_);
+    splitter_->setChildrenCollapsible(false);
     // The table as wide as its columns, the chart takes the rest.
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    return splitter;
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    return splitter_;
 }
 
 QLayout* ScheduleWindow::buildButtons() {
@@ -213,8 +215,13 @@ void ScheduleWindow::fitColumns() {
         table_->setColumnWidth(column, widest + padding);
         total += widest + padding;
     }
-    table_->setMinimumWidth(total + table_->verticalScrollBar()->sizeHint().width() +
-                            2 * table_->frameWidth());
+    // The table as wide as its columns where the window has room, the chart the rest; a
+    // narrower window scrolls the table sideways rather than grow with the amount's digits.
+    const int tableWidth =
+        total + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    const int chartWidth = std::max(chart_->minimumSizeHint().width(),
+                                    splitter_->width() - splitter_->handleWidth() - tableWidth);
+    splitter_->setSizes({tableWidth, chartWidth});
 }
 
 void ScheduleWindow::setFirstPaymentDate(std::optional<CivilDate> date) {

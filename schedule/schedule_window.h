@@ -19,6 +19,7 @@ class QLayout;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTableView;
 
 namespace plimsa {
@@ -78,6 +79,7 @@ class ScheduleWindow : public QWidget {
     QDateEdit* firstDate_ = nullptr;
     QTableView* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

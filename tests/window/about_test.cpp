@@ -259,6 +259,23 @@ TEST_F(AboutWindowTest, TheFirstShowingCentresItAndLaterShowingsKeepWhereItWas) 
     }
 }
 
+// Left where no screen shows 50 x 20 pixels of it (a monitor has gone): centred again.
+TEST_F(AboutWindowTest, ALaterShowingOutOfReachCentresItAgain) {
+    showCalculator();
+    form = std::make_unique<TAboutForm>();
+    QApplication::setActiveWindow(&calculator);
+    open();
+    const QPoint centred = form->pos();
+    for (const QPoint left : {QPoint(2500, 1500), QPoint(1871, 100), QPoint(-2000, -50)}) {
+        form->move(left);
+        QTest::mouseClick(ui().OKButton, Qt::LeftButton);
+        ASSERT_FALSE(form->isVisible());
+        QApplication::setActiveWindow(&calculator);
+        open();
+        EXPECT_EQ(form->pos(), centred) << left.x() << "," << left.y();
+    }
+}
+
 TEST_F(AboutWindowTest, ShowingItWhileItIsOpenOnlyRaisesAndActivatesIt) {
     showCalculator();
     open();

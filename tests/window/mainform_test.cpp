@@ -162,14 +162,14 @@ TEST_F(MainWindowTest, OnAScalingDesktopIsCentredForItsScaledSize) {
                                       (screen.height() - row.client.height()) / 2));
     }
 
-    // A stored position still wins, unclamped.
+    // A stored position partly on the screen still wins, unclamped.
     form.reset();
     QSettings stored(SettingsStore::location(), QSettings::IniFormat);
-    stored.setValue("Left", "-500");
-    stored.setValue("Top", "3000");
+    stored.setValue("Left", "-300");
+    stored.setValue("Top", "1000");
     stored.sync();
     form = std::make_unique<TForm1>(settings);
-    EXPECT_EQ(form->pos(), QPoint(-500, 3000));
+    EXPECT_EQ(form->pos(), QPoint(-300, 1000));
 }
 
 TEST_F(MainWindowTest, ScalesEveryControlByItsEdges) {

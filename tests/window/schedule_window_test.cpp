@@ -387,6 +387,8 @@ TEST_F(ScheduleWindowTest, TheChartTellsTheValuesOfThePaymentUnderTheMouse) {
     calculatePayment();
     pressCtrlT();
     auto* chart = control<ScheduleChart>("schedulechart");
+    // Beside the centred calculator the window opens narrower than this.
+    window()->resize(1200, window()->height());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
     const QRectF plot = chart->plotArea();
     ASSERT_GT(plot.width(), 360) << "at least a pixel per payment";

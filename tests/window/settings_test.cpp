@@ -83,7 +83,7 @@ TEST_F(SettingsTest, EveryValueSurvivesAnExitAndAStart) {
             ui.rateed->setText(text + "r");
             ui.payed->setText("p" + text);
             ui.yred->setText(text);
-            window->move(-40, 3000);
+            window->move(-40, 1000);
         }
         auto window = start();
         const Ui::TForm1& ui = window->controls();
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, EveryValueSurvivesAnExitAndAStart) {
         EXPECT_TRUE(ui.weeklyrb->isChecked());
         EXPECT_EQ(ui.payrb->text(), "Weekly Payment");
         EXPECT_TRUE(ui.intrb->isChecked());
-        EXPECT_EQ(window->pos(), QPoint(-40, 3000)) << "a position off the screen stays";
+        EXPECT_EQ(window->pos(), QPoint(-40, 1000)) << "a position partly off the screen stays";
     }
     EXPECT_TRUE(captured.empty());
 }
@@ -186,6 +186,17 @@ TEST_F(SettingsTest, StoredTextsAndPositions) {
          "30",
          {centredLeft, centredTop}},
         {"Top no integer: the left edge only", "Left=10\nTop=abc\n", "", "30", {10, centredTop}},
+        // Where not even 50 x 20 pixels of the window would lie on the screen it opens centred.
+        {"wholly off below the right",
+         "Left=2500\nTop=1500\n",
+         "",
+         "30",
+         {centredLeft, centredTop}},
+        {"wholly off to the left", "Left=-400\nTop=20\n", "", "30", {centredLeft, centredTop}},
+        {"wholly off above", "Left=10\nTop=-600\n", "", "30", {centredLeft, centredTop}},
+        {"49 pixels on at the right", "Left=1871\nTop=20\n", "", "30", {centredLeft, centredTop}},
+        {"50 x 20 pixels on at the bottom right", "Left=1870\nTop=1060\n", "", "30", {1870, 1060}},
+        {"partly off to the left", "Left=-300\nTop=-100\n", "", "30", {-300, -100}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

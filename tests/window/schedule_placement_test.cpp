@@ -1,0 +1,160 @@
+// Where the payment schedule window opens on a 1920 x 1080 screen, on which the calculator window
+// opens centred, and how it keeps its place and size between runs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/mainform.h"
+#include "schedule/schedule_opener.h"
+#include "schedule/schedule_window.h"
+#include "tests/support/window_fixture.h"
+
+namespace plimsa {
+namespace {
+
+class SchedulePlacementTest : public test_support::WindowTest {
+  protected:
+    void TearDown() override {
+        form.reset();
+        WindowTest::TearDown();
+    }
+
+    // A start of the program that calculates the payment of `amount` at 6 % over 30 years and
+    // opens its schedule with Ctrl+T.
+    void startAndOpenTheSchedule(const QString& amount = QStringLiteral("100000")) {
+        form = std::make_unique<TForm1>(settings);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        const Ui::TForm1& ui = form->controls();
+        ui.payrb->setChecked(true);
+        ui.amted->setText(amount);
+        ui.rateed->setText(QStringLiteral("6"));
+        ui.calcbutton->click();
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(window()->isVisible());
+    }
+
+    void closeTheSchedule() const {
+        window()->findChild<QPushButton*>(QStringLiteral("closebutton"))->click();
+    }
+
+    ScheduleWindow* window() const { return form->findChild<ScheduleOpener*>()->window(); }
+
+    // The window lies on the screen, beside the calculator on its right.
+    void expectBesideTheCalculator() const {
+        const QRect calculator = form->frameGeometry();
+        const QRect schedule = window()->frameGeometry();
+        EXPECT_FALSE(schedule.intersects(calculator));
+        EXPECT_EQ(schedule.left(), calculator.right() + 1);
+        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(schedule));
+    }
+
+    static QString perUserFile() { return SettingsStore::location(SettingsStore::Scope::User); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(SchedulePlacementTest, ItOpensBesideTheCalculatorNotOnIt) {
+    startAndOpenTheSchedule();
+    expectBesideTheCalculator();
+    // Closed and opened again in the same run, it stays where it was.
+    window()->move(window()->pos() + QPoint(-20, 30));
+    const QPoint moved = window()->pos();
+    closeTheSchedule();
+    ASSERT_FALSE(window()->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window()->pos(), moved);
+}
+
+// Closed, or still open when the program ends: the next run opens it where it was left, as
+// large. Both kept in the per-user store beside the calculator's eight values (here the
+// per-user store holds those too), which come back as they were.
+TEST_F(SchedulePlacementTest, ItComesBackWhereItWasLeftAsLarge) {
+    blockMachineWideStore();
+    startAndOpenTheSchedule();
+    const QSize larger = window()->minimumSizeHint() + QSize(41, 33);
+    window()->move(30, 40);
+    window()->resize(larger);
+    closeTheSchedule();
+    form.reset();
+
+    startAndOpenTheSchedule();
+    EXPECT_EQ(window()->pos(), QPoint(30, 40));
+    EXPECT_EQ(window()->size(), larger);
+    window()->move(1200, 500);
+    form.reset();
+
+    startAndOpenTheSchedule();
+    EXPECT_EQ(window()->pos(), QPoint(1200, 500));
+    EXPECT_EQ(window()->size(), larger);
+    EXPECT_EQ(form->controls().amted->text(), "$100,000.00");
+    form.reset();
+    const QSettings stored(perUserFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Amt").toString(), "$100,000.00");
+    EXPECT_EQ(stored.value("ScheduleWindow/Left").toString(), "1200");
+}
+
+TEST_F(SchedulePlacementTest, AKeptPlaceOutOfReachOpensItBesideTheCalculatorInstead) {
+    struct Row {
+        const char* name;
+        QByteArray kept;
+        bool besideTheCalculator;
+    };
+    const Row rows[] = {
+        {"wholly off below the right", "Left=2500\nTop=1500\n", true},
+        {"wholly off to the left", "Left=-3000\nTop=100\n", true},
+        {"49 pixels on at the right", "Left=1871\nTop=100\n", true},
+        {"no integer", "Left=1.5e3\nTop=100\n", true},
+        {"partly on at the bottom right", "Left=1800\nTop=1000\n", false},
+        {"partly off to the left and above", "Left=-500\nTop=-100\n", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUserFile()).absolutePath()));
+            QFile ini(perUserFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[ScheduleWindow]\n" + row.kept + "Width=1000\nHeight=600\n");
+        }
+        startAndOpenTheSchedule();
+        if (row.besideTheCalculator) {
+            expectBesideTheCalculator();
+        } else {
+            const QSettings kept(perUserFile(), QSettings::IniFormat);
+            EXPECT_EQ(window()->pos(), QPoint(kept.value("ScheduleWindow/Left").toInt(),
+                                              kept.value("ScheduleWindow/Top").toInt()));
+        }
+        closeTheSchedule();
+        form.reset();
+    }
+}
+
+// The summary line wraps rather than widen the window for a long amount.
+TEST_F(SchedulePlacementTest, ItsSmallestWidthIsTheSameForTheSmallestAndTheLargestLoan) {
+    std::vector<int> smallestWidths;
+    for (const QString& amount : {QStringLiteral("100"), QStringLiteral("999999999999.99")}) {
+        SCOPED_TRACE(amount.toStdString());
+        startAndOpenTheSchedule(amount);
+        ASSERT_TRUE(window()->outcome().schedule.has_value());
+        EXPECT_EQ(window()->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                  window()->summary());
+        smallestWidths.push_back(window()->minimumSizeHint().width());
+        form.reset();
+    }
+    EXPECT_EQ(smallestWidths.front(), smallestWidths.back());
+}
+
+}  // namespace
+}  // namespace plimsa
