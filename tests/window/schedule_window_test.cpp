@@ -400,7 +400,7 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
     }
     expected += QStringList{"copybutton", "savebutton", "printbutton", "closebutton"};
     // The named control that has the keyboard (a date field's inner line edit stands for it).
-    const auto focused = [this] {
+    const auto focused = [] {
         for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
              widget = widget->parentWidget()) {
             if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
