@@ -76,6 +76,7 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
+    announceAsWindow(this);
     autoSizeLabels(this);
     groupRadioButtonsByParent(this);
     connectHandlers();

@@ -21,6 +21,10 @@ std::string wholeNumberFormat(Extended value, const FormatSettings& settings) {
     return floatToText(value, FloatStyle::Fixed, 3, 0, settings);
 }
 
+std::string countFormat(Extended count, const FormatSettings& settings) {
+    return floatToText(count, FloatStyle::Number, 18, 0, settings);
+}
+
 std::string yearsResultFormat(Extended value, const FormatSettings& settings) {
     // The years are asked for with precision 0, which the formatting routine raises to 2.
     return floatToText(value, FloatStyle::Fixed, 0, 1, settings);

@@ -20,6 +20,8 @@ std::string wholeCurrencyFormat(Extended value, const FormatSettings& settings);
 std::string percentFormat(Extended value, const FormatSettings& settings);
 // The years spinner: fixed, 3 significant digits, no decimals.
 std::string wholeNumberFormat(Extended value, const FormatSettings& settings);
+// Counts, such as a schedule's number of payments: whole, digits grouped ("1,560").
+std::string countFormat(Extended count, const FormatSettings& settings);
 // The computed years: fixed, 2 significant digits, 1 decimal.
 std::string yearsResultFormat(Extended value, const FormatSettings& settings);
 

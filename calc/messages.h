@@ -84,6 +84,15 @@ inline constexpr Message kSaveScheduleCaption =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Save the payment schedule");
 inline constexpr Message kPrintScheduleCaption =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Print the payment schedule");
+// The schedule's summary where the calculator's total paid, the payment times the number of
+// payments, differs from the schedule's sum.
+inline constexpr Message kCalculatorsTotalPaid = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "(the calculator's %1 counts every payment alike, the last too)");
+// Above a schedule whose loan the calculator's fields no longer hold.
+inline constexpr Message kScheduleOutdated = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The calculator's entries have changed since: this is the schedule of the loan last "
+    "calculated. Press Calculate to update it.");
 inline constexpr Message kScheduleNotSaved =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule could not be saved as %1.");
 inline constexpr Message kNoDisplay = PLIMSA_TRANSLATE_NOOP(

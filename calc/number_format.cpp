@@ -250,8 +250,8 @@ std::string floatToText(Extended value, FloatStyle style, int precision, int dec
     if (d.exponent > precision) {
         return exponentText(d, decimals, settings);
     }
-    if (style == FloatStyle::Fixed) {
-        const std::string number = numberText(d, decimals, settings, false);
+    if (style != FloatStyle::Currency) {
+        const std::string number = numberText(d, decimals, settings, style == FloatStyle::Number);
         return d.negative ? "-" + number : number;
     }
     return layOut(currencyPattern(d.negative, settings), numberText(d, decimals, settings, true),

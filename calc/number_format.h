@@ -9,7 +9,9 @@
 
 namespace plimsa {
 
-enum class FloatStyle { Fixed, Currency };
+// Fixed: digits alone; Number: the integer digits grouped by the thousands separator;
+// Currency: grouped, laid out with the currency symbol.
+enum class FloatStyle { Fixed, Number, Currency };
 
 // Rounds half away from zero to `decimals` decimals or to `precision` significant digits,
 // whichever keeps fewer, deciding on the value's 18-digit expansion; writes the fixed or

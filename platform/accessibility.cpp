@@ -1,5 +1,6 @@
 #include "platform/accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -20,6 +21,34 @@ QString withoutAccessKeys(const QString& caption) {
         text.append(caption[i]);
     }
     return text;
+}
+
+namespace {
+
+// Marks the widgets announceAsWindow was called for.
+constexpr char kAnnouncedAsWindow[] = "plimsaAnnouncedAsWindow";
+
+// Asked for each class of an object from the most derived up, before Qt's own for QWidget: the
+// marked window's answer comes at its own class.
+QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType() ||
+        !object->property(kAnnouncedAsWindow).toBool() ||
+        className != QLatin1String(object->metaObject()->className())) {
+        return nullptr;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): Qt's accessibility cache owns it
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
+void announceAsWindow(QWidget* window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    (void)installed;
+    window->setProperty(kAnnouncedAsWindow, true);
 }
 
 void nameAfterCaption(QWidget* field, const QString& caption) {

@@ -15,6 +15,11 @@ class TUpDown;
 // "Loan Amount"; "&&" is a literal "&").
 QString withoutAccessKeys(const QString& caption);
 
+// Makes `window`, a top-level QWidget, known to screen readers as a window named by its title;
+// Qt reports a plain QWidget as a "client" area ("filler"), whatever its place. Call it before
+// anything asks for the window's accessible interface: Qt keeps the first one it makes.
+void announceAsWindow(QWidget* window);
+
 // Names `field` after the caption beside it.
 void nameAfterCaption(QWidget* field, const QString& caption);
 

@@ -1,6 +1,7 @@
 #include "schedule/schedule_model.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "schedule/schedule_text.h"
 
@@ -89,12 +90,18 @@ QStringList ScheduleModel::rowTexts(int row) const {
     return texts;
 }
 
-QString ScheduleModel::tabSeparatedText() const {
+QString ScheduleModel::tabSeparatedText(const QList<int>& rows) const {
     QStringList lines{headers().join(QLatin1Char('\t'))};
-    for (int row = 0; row < rowCount(); ++row) {
+    for (const int row : rows) {
         lines.append(rowTexts(row).join(QLatin1Char('\t')));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString ScheduleModel::tabSeparatedText() const {
+    QList<int> rows(rowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    return tabSeparatedText(rows);
 }
 
 QStringList ScheduleModel::widthCandidates(int column) const {

@@ -53,7 +53,9 @@ class ScheduleModel : public QAbstractTableModel {
     QStringList rowTexts(int row) const;
     // How a column's cells line up, in the table and on paper.
     Qt::Alignment alignment(int column) const;
-    // The whole table as tab-separated lines, the headers first.
+    // The given rows as tab-separated lines, the headers first (the clipboard's text); without
+    // the rows, every row.
+    QString tabSeparatedText(const QList<int>& rows) const;
     QString tabSeparatedText() const;
     // Texts of a column among which is its widest, without reading every row of a long
     // schedule: the header and the values at both ends (balances and interest fall, principal

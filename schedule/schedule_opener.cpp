@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QShortcut>
 
 #include "calc/schedule_entries.h"
@@ -36,6 +37,13 @@ ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
                 [this, field](const QPoint& position) {
                     resultFieldMenu(field)->exec(field->mapToGlobal(position));
                 });
+    }
+    // Every change of a field or a choice, the change rule's and the Calculate command's too.
+    for (QLineEdit* field : calculator->findChildren<QLineEdit*>()) {
+        connect(field, &QLineEdit::textChanged, this, guarded([this] { entriesChanged(); }));
+    }
+    for (QRadioButton* choice : calculator->findChildren<QRadioButton*>()) {
+        connect(choice, &QRadioButton::toggled, this, guarded([this] { entriesChanged(); }));
     }
     // Right clicks that no control takes (labels, the frame, the group box) reach the window.
     calculator->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -80,9 +88,18 @@ void ScheduleOpener::addScheduleEntry(QMenu& menu) {
 
 void ScheduleOpener::calculated() {
     calculatedLoan_ = loanFromEntries(entries_, settings_);
+    calculatedTotalPaid_ = QString::fromStdString(entries_.text(Field::TotalPaid));
     if (calculatedLoan_ && window_ && window_->isVisible()) {
-        window_->setLoan(*calculatedLoan_);
+        window_->setLoan(*calculatedLoan_, calculatedTotalPaid_);
     }
+}
+
+void ScheduleOpener::entriesChanged() {
+    if (!window_ || !window_->loan()) {
+        return;
+    }
+    const std::optional<Loan> held = loanFromEntries(entries_, settings_);
+    window_->setOutdated(held != window_->loan());
 }
 
 void ScheduleOpener::open() {
@@ -96,7 +113,7 @@ void ScheduleOpener::open() {
         window_ = std::make_unique<ScheduleWindow>(settings_);
         window_->installEventFilter(this);
     }
-    window_->setLoan(*calculatedLoan_);
+    window_->setLoan(*calculatedLoan_, calculatedTotalPaid_);
     if (!window_->outcome().schedule) {
         // The loan makes no schedule (too many payments, never repaid): say why, open nothing.
         showMessage(QString::fromStdString(window_->outcome().message));

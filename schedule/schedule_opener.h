@@ -4,8 +4,9 @@
 // schedule..." in the context menus of the two result fields (after Qt's own entries) and of the
 // window's background. It remembers the loan of the last successful Calculate; the schedule
 // window shows that loan while the fields still hold it, and follows each later successful
-// Calculate while it is open. It opens beside the calculator, or where the user left it in an
-// earlier run (schedule_placement.h). Without such a loan it says so in the program's message box.
+// Calculate while it is open; while the fields hold another loan, the window says so. It opens
+// beside the calculator, or where the user left it in an earlier run (schedule_placement.h).
+// Without such a loan it says so in the program's message box.
 
 #include <QObject>
 #include <initializer_list>
@@ -54,11 +55,15 @@ class ScheduleOpener : public QObject {
 
   private:
     void addScheduleEntry(QMenu& menu);
+    // A field or a choice of the calculator changed: does the open window still show its loan?
+    void entriesChanged();
 
     QWidget* calculator_;
     const Entries& entries_;
     const FormatSettings& settings_;
     std::optional<Loan> calculatedLoan_;
+    // The calculator's total paid for that loan, as it shows it.
+    QString calculatedTotalPaid_;
     std::unique_ptr<ScheduleWindow> window_;
 };
 

@@ -19,12 +19,13 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "calc/display_formats.h"
 #include "calc/schedule_csv.h"
+#include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
 #include "platform/message_text.h"
@@ -33,6 +34,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_print.h"
+#include "schedule/schedule_table.h"
 #include "schedule/schedule_text.h"
 
 namespace plimsa {
@@ -57,8 +59,10 @@ QString frequencyWord(Period period) {
 
 ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings) {
-    setWindowTitle(tr("Payment schedule"));
+    // The program's name after the window's, as the desktop's programs title their windows.
+    setWindowTitle(tr("Payment schedule \u2014 %1").arg(messageText(messages::kApplicationTitle)));
     setObjectName(QStringLiteral("schedulewindow"));
+    announceAsWindow(this);
     build();
     connectControls();
     // Room for the table's six columns beside the chart, in the desktop's font.
@@ -74,7 +78,16 @@ void ScheduleWindow::build() {
     // Wrapped, so that the window's smallest width is the same for any loan.
     summary_->setWordWrap(true);
 
+    outdatedNote_ = new QLabel(messageText(messages::kScheduleOutdated), this);
+    outdatedNote_->setObjectName(QStringLiteral("outdatednote"));
+    outdatedNote_->setWordWrap(true);
+    QFont bold = outdatedNote_->font();
+    bold.setBold(true);
+    outdatedNote_->setFont(bold);
+    outdatedNote_->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outdatedNote_);
     layout->addWidget(summary_);
     layout->addLayout(buildChoices());
     layout->addWidget(buildTableAndChart(), 1);
@@ -83,8 +96,10 @@ void ScheduleWindow::build() {
     setTabOrder(everyPayment_, yearly_);
     setTabOrder(yearly_, dated_);
     setTabOrder(dated_, firstDate_);
+    // Screen order: the choices, the table and the chart beside it, the buttons.
     setTabOrder(firstDate_, table_);
-    setTabOrder(table_, copyButton_);
+    setTabOrder(table_, chart_);
+    setTabOrder(chart_, copyButton_);
     setTabOrder(copyButton_, saveButton_);
     setTabOrder(saveButton_, printButton_);
     setTabOrder(printButton_, closeButton_);
@@ -124,7 +139,7 @@ QLayout* ScheduleWindow::buildChoices() {
 }
 
 QWidget* ScheduleWindow::buildTableAndChart() {
-    table_ = new QTableView(this);
+    table_ = new ScheduleTable(this);
     table_->setObjectName(QStringLiteral("scheduletable"));
     table_->setAccessibleName(tr("Payment schedule table"));
     table_->setModel(model_);
@@ -157,7 +172,7 @@ QLayout* ScheduleWindow::buildButtons() {
     copyButton_ = button(tr("&Copy"), "copybutton");
     saveButton_ = button(tr("&Save as CSV..."), "savebutton");
     printButton_ = button(tr("&Print..."), "printbutton");
-    closeButton_ = button(tr("Close"), "closebutton");
+    closeButton_ = button(tr("C&lose"), "closebutton");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton_);
     buttons->addWidget(saveButton_);
@@ -181,6 +196,7 @@ void ScheduleWindow::connectControls() {
                 }
             }));
     connect(copyButton_, &QPushButton::clicked, this, guarded([this] { copyTable(); }));
+    connect(table_, &ScheduleTable::copyRequested, this, guarded([this] { copySelectedRows(); }));
     connect(saveButton_, &QPushButton::clicked, this, guarded([this] { saveCsvAs(); }));
     connect(printButton_, &QPushButton::clicked, this, guarded([this] { printWithDialog(); }));
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -188,15 +204,58 @@ void ScheduleWindow::connectControls() {
             &QWidget::close);
 }
 
-void ScheduleWindow::setLoan(const Loan& loan) {
+void ScheduleWindow::setLoan(const Loan& loan, const QString& calculatorsTotalPaid) {
     loan_ = loan;
+    calculatorsTotalPaid_ = calculatorsTotalPaid;
+    paymentRowBeforeYearly_.reset();
+    setOutdated(false);
     refresh();
 }
 
+void ScheduleWindow::setOutdated(bool outdated) {
+    outdatedNote_->setVisible(outdated);
+}
+
+// The switch keeps the user's place: the current payment's year, and back from a year its first
+// payment, or the payment current before if it is in that year.
 void ScheduleWindow::setView(ScheduleView view) {
+    if (model_->view() != view) {
+        const std::optional<int> place = placeAfterSwitchingTo(view);
+        model_->setView(view);
+        fitColumns();
+        if (place) {
+            const QModelIndex current = model_->index(*place, 0);
+            table_->selectionModel()->setCurrentIndex(
+                current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            table_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        }
+    }
+    // Checking the button calls back here, when the view is already the one asked for.
     (view == ScheduleView::Yearly ? yearly_ : everyPayment_)->setChecked(true);
-    model_->setView(view);
-    fitColumns();
+}
+
+// The row of `view`, the view not yet shown, that holds the current row of the one shown.
+std::optional<int> ScheduleWindow::placeAfterSwitchingTo(ScheduleView view) {
+    const QModelIndex current = table_->currentIndex();
+    if (!outcome_.schedule || !current.isValid()) {
+        return std::nullopt;
+    }
+    const std::vector<ScheduleYear>& years = outcome_.schedule->years;
+    if (view == ScheduleView::Yearly) {
+        paymentRowBeforeYearly_ = current.row();
+        const int payment = current.row() + 1;
+        const auto year = std::find_if(years.begin(), years.end(), [payment](const auto& y) {
+            return payment <= y.lastPayment;
+        });
+        return year == years.end() ? std::nullopt
+                                   : std::optional<int>(static_cast<int>(year - years.begin()));
+    }
+    const ScheduleYear& year = years.at(static_cast<std::size_t>(current.row()));
+    const std::optional<int> before = std::exchange(paymentRowBeforeYearly_, std::nullopt);
+    if (before && *before + 1 >= year.firstPayment && *before + 1 <= year.lastPayment) {
+        return before;
+    }
+    return year.firstPayment - 1;
 }
 
 // Each column as wide as its widest text; the table keeps room for all its columns beside the
@@ -288,18 +347,37 @@ QString ScheduleWindow::summary() const {
         tr("%1 at %2% a year: %3 %4 payments of %5")
             .arg(money(schedule.amountCents),
                  QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
-            .arg(schedule.rows.size())
+            .arg(QString::fromStdString(
+                countFormat(static_cast<Extended>(schedule.rows.size()), settings_)))
             .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPaymentCents));
     if (const Cents last = schedule.rows.back().amounts.paid;
         last != schedule.scheduledPaymentCents) {
         text += tr(", the last %1").arg(money(last));
     }
     return text + tr("; total paid %1, interest %2")
-                      .arg(money(schedule.totals.paid), money(schedule.totals.interest));
+                      .arg(totalPaidText(schedule), money(schedule.totals.interest));
+}
+
+// The schedule's total; where the calculator shows another one (the payment, before its rounding
+// to the cent where it was solved for, times the number of payments), that one with the reason.
+QString ScheduleWindow::totalPaidText(const Schedule& schedule) const {
+    QString total = currencyText(schedule.totals.paid, settings_);
+    if (calculatorsTotalPaid_.isEmpty() || calculatorsTotalPaid_ == total) {
+        return total;
+    }
+    return total + QLatin1Char(' ') +
+           messageText(messages::kCalculatorsTotalPaid).arg(calculatorsTotalPaid_);
 }
 
 void ScheduleWindow::copyTable() const {
     QApplication::clipboard()->setText(model_->tabSeparatedText());
+}
+
+void ScheduleWindow::copySelectedRows() const {
+    const QList<int> rows = table_->selectedRowNumbers();
+    if (!rows.isEmpty()) {
+        QApplication::clipboard()->setText(model_->tabSeparatedText(rows));
+    }
 }
 
 bool ScheduleWindow::saveCsv(const QString& path) const {

@@ -20,12 +20,12 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
-class QTableView;
 
 namespace plimsa {
 
 class ScheduleChart;
 class ScheduleModel;
+class ScheduleTable;
 
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -34,8 +34,15 @@ class ScheduleWindow : public QWidget {
     explicit ScheduleWindow(const FormatSettings& settings, QWidget* parent = nullptr);
 
     // Shows the schedule of `loan` (its first payment date is the window's own). A loan that
-    // makes no schedule shows why, in place of the rows.
-    void setLoan(const Loan& loan);
+    // makes no schedule shows why, in place of the rows. `calculatorsTotalPaid` is the total
+    // the calculator shows for it, which the summary explains where it differs from the
+    // schedule's.
+    void setLoan(const Loan& loan, const QString& calculatorsTotalPaid = {});
+    // The loan shown, without the window's first payment date.
+    const std::optional<Loan>& loan() const { return loan_; }
+    // Marks the schedule as one of a loan the calculator's fields no longer hold; the next
+    // setLoan takes the mark away.
+    void setOutdated(bool outdated);
     // The schedule the window shows, or the message that says why it shows none.
     const ScheduleOutcome& outcome() const { return outcome_; }
 
@@ -43,8 +50,10 @@ class ScheduleWindow : public QWidget {
     // Nothing: no dates.
     void setFirstPaymentDate(std::optional<CivilDate> date);
 
-    // The routes of the buttons, without their dialogs.
+    // The routes of the buttons, without their dialogs. Copy puts the whole table on the
+    // clipboard; Ctrl+C in the table the rows selected there, in the same form.
     void copyTable() const;
+    void copySelectedRows() const;
     // The shown view as CSV; false when the file cannot be written.
     bool saveCsv(const QString& path) const;
     // With a window-modal progress dialog whose Cancel stops the print between pages.
@@ -64,20 +73,27 @@ class ScheduleWindow : public QWidget {
     void saveCsvAs();
     void printWithDialog();
     void showDateField();
+    QString totalPaidText(const Schedule& schedule) const;
+    std::optional<int> placeAfterSwitchingTo(ScheduleView view);
     std::optional<CivilDate> chosenDate() const;
 
     FormatSettings settings_;
     std::optional<Loan> loan_;
+    QString calculatorsTotalPaid_;
+    // The payment current before the yearly view was shown: current again on the way back if
+    // still in the year then current.
+    std::optional<int> paymentRowBeforeYearly_;
     ScheduleOutcome outcome_;
     QDate lastChosenDate_;
 
     ScheduleModel* model_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* outdatedNote_ = nullptr;
     QRadioButton* everyPayment_ = nullptr;
     QRadioButton* yearly_ = nullptr;
     QCheckBox* dated_ = nullptr;
     QDateEdit* firstDate_ = nullptr;
-    QTableView* table_ = nullptr;
+    ScheduleTable* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QPushButton* copyButton_ = nullptr;

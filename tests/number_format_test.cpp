@@ -182,6 +182,15 @@ TEST(NumberFormatCurrency, GroupsTheIntegerPartInThrees) {
     }
 }
 
+TEST(NumberFormatCount, GroupsTheDigitsWithTheRegionsSeparatorAlone) {
+    EXPECT_EQ(countFormat(360, kDollar), "360");
+    EXPECT_EQ(countFormat(1560, kDollar), "1,560");
+    EXPECT_EQ(countFormat(100000, kGermany), "100.000");
+    FormatSettings ungrouped = kDollar;
+    ungrouped.thousandsSeparator.clear();
+    EXPECT_EQ(countFormat(98800, ungrouped), "98800");
+}
+
 TEST(NumberFormatCurrency, SeparatorAndSymbolSettings) {
     FormatSettings noGrouping = kDollar;
     noGrouping.thousandsSeparator = "";

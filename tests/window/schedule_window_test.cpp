@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
+#include "schedule/schedule_table.h"
 #include "schedule/schedule_text.h"
 #include "tests/support/window_fixture.h"
 
@@ -111,7 +113,8 @@ TEST_F(ScheduleWindowTest, CtrlTOpensEveryPaymentOfTheCalculatedLoan) {
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_TRUE(window()->isWindow());
-    EXPECT_EQ(window()->windowTitle(), "Payment schedule");
+    EXPECT_EQ(window()->windowTitle(), "Payment schedule \u2014 Plimsa");
+    EXPECT_EQ(form->windowTitle(), "Plimsa");
     EXPECT_FALSE(window()->isModal());
 
     ASSERT_EQ(model().rowCount(), 360);
@@ -123,7 +126,9 @@ TEST_F(ScheduleWindowTest, CtrlTOpensEveryPaymentOfTheCalculatedLoan) {
     EXPECT_EQ(model().rowTexts(359), QStringList({"360", "$600.00", "$2.99", "$597.01", "$0.00"}));
     EXPECT_EQ(control<QLabel>("summary")->text(),
               "$100,000.00 at 6.00% a year: 360 monthly payments of $599.55, the last $600.00; "
-              "total paid $215,838.45, interest $115,838.45");
+              "total paid $215,838.45 (the calculator's $215,838.19 counts every payment alike, "
+              "the last too), interest $115,838.45");
+    EXPECT_EQ(ui().totpaided->text(), "$215,838.19");
 }
 
 TEST_F(ScheduleWindowTest, TheResultFieldsMenusEndWithTheEntryAfterQtsOwn) {
@@ -379,6 +384,201 @@ TEST_F(ScheduleWindowTest, EveryControlTakesTheKeyboardAndHasAName) {
         EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
     }
     EXPECT_GE(focusable, 9);
+}
+
+// Screen order: the view choice (one stop), the date's check box and field, the table, the
+// chart beside it when it takes the keyboard, the buttons; and round again.
+TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) {
+    calculatePayment();
+    pressCtrlT();
+    control<QCheckBox>("datedcb")->setChecked(true);
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    QStringList expected{"everypaymentrb", "datedcb", "firstdateed", "scheduletable"};
+    if (control<ScheduleChart>("schedulechart")->focusPolicy() & Qt::TabFocus) {
+        expected.append("schedulechart");
+    }
+    expected += QStringList{"copybutton", "savebutton", "printbutton", "closebutton"};
+    // The named control that has the keyboard (a date field's inner line edit stands for it).
+    const auto focused = [] {
+        for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+             widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+                return widget->objectName();
+            }
+        }
+        return QString();
+    };
+    // The date field's Tab steps through its day, month and year before it lets go.
+    control<QWidget>("everypaymentrb")->setFocus();
+    QStringList forward{focused()};
+    for (int step = 0; step < 20 && (forward.size() == 1 || forward.back() != forward.front());
+         ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focused() != forward.back()) {
+            forward.append(focused());
+        }
+    }
+    EXPECT_EQ(forward, expected + QStringList{"everypaymentrb"});
+
+    control<QWidget>("scheduletable")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "firstdateed");
+}
+
+TEST_F(ScheduleWindowTest, EveryButtonHasAnAccessKeyOfItsOwn) {
+    calculatePayment();
+    pressCtrlT();
+    QStringList keys;
+    for (const QAbstractButton* button : window()->findChildren<QAbstractButton*>()) {
+        // Not the date field's calendar, a window of its own, nor the table's corner.
+        if (button->window() != window() || !(button->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        const QString text = QString(button->text()).remove("&&");
+        const qsizetype marker = text.indexOf('&');
+        ASSERT_TRUE(marker >= 0 && marker + 1 < text.size())
+            << text.toStdString() << button->metaObject()->className();
+        keys.append(text.at(marker + 1).toLower());
+    }
+    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
+}
+
+// Rows 10 to 12 selected with the mouse and Shift+Down: Ctrl+C copies those rows, whatever
+// column was clicked, in the very form of the Copy button's lines.
+TEST_F(ScheduleWindowTest, CtrlCInTheTableCopiesTheSelectedRowsAsCopyDoes) {
+    calculatePayment();
+    pressCtrlT();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    QApplication::setActiveWindow(window());
+    QTest::mouseClick(control<QPushButton>("copybutton"), Qt::LeftButton);
+    const QStringList everyLine = QApplication::clipboard()->text().split('\n');
+
+    auto* table = control<ScheduleTable>("scheduletable");
+    table->scrollTo(table->model()->index(9, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(9, 2)).center());
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(
+        QApplication::clipboard()->text(),
+        QStringList({everyLine[0], everyLine[10], everyLine[11], everyLine[12], ""}).join('\n'));
+
+    // One row current and selected: that row, never its one cell.
+    QTest::keyClick(table, Qt::Key_Up);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), everyLine[0] + "\n" + everyLine[11] + "\n");
+}
+
+// Digits and letters jump nowhere (no type-ahead search over the rows); the moves stay.
+TEST_F(ScheduleWindowTest, TypingIntoTheTableMovesNothingWhileArrowsAndPagesMove) {
+    calculatePayment();
+    pressCtrlT();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    QApplication::setActiveWindow(window());
+    auto* table = control<ScheduleTable>("scheduletable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClicks(table, "35x");
+    EXPECT_EQ(table->currentIndex().row(), 0);
+
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 1},
+                 {Qt::Key_End, 359},
+                 {Qt::Key_Up, 358},
+                 {Qt::Key_Home, 0},
+                 {Qt::Key_Right, 0}};
+    for (const auto& move : moves) {
+        QTest::keyClick(table, move.key);
+        EXPECT_EQ(table->currentIndex().row(), move.row) << move.key;
+    }
+    QTest::keyClick(table, Qt::Key_PageDown);
+    EXPECT_GT(table->currentIndex().row(), 5);
+}
+
+// 1,560 weekly payments, the payment solved for: the calculator's total counts every payment
+// in full, while the last of the schedule is smaller.
+TEST_F(ScheduleWindowTest, TheSummaryGroupsTheCountAndExplainsTheCalculatorsOtherTotal) {
+    QTest::mouseClick(ui().payrb, Qt::LeftButton, {}, QPoint(8, ui().payrb->height() / 2));
+    QTest::mouseClick(ui().weeklyrb, Qt::LeftButton, {}, QPoint(8, ui().weeklyrb->height() / 2));
+    replace(ui().yred, "30");
+    calculatePayment("250000");
+    pressCtrlT();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(ui().totpaided->text(), "$539,226.00");
+    EXPECT_EQ(control<QLabel>("summary")->text(),
+              "$250,000.00 at 6.00% a year: 1,560 weekly payments of $345.66, the last $335.37; "
+              "total paid $539,219.31 (the calculator's $539,226.00 counts every payment alike, "
+              "the last too), interest $289,219.31");
+
+    // A calculator's total that agrees, or none known: nothing to explain.
+    const Loan loan = *window()->loan();
+    for (const QString& calculators : {QStringLiteral("$539,219.31"), QString()}) {
+        window()->setLoan(loan, calculators);
+        EXPECT_TRUE(control<QLabel>("summary")->text().endsWith(
+            "; total paid $539,219.31, interest $289,219.31"));
+    }
+}
+
+// The fields changed after the schedule was opened: a note says it is of the loan last
+// calculated, until a Calculate shows the fields' loan.
+TEST_F(ScheduleWindowTest, ANoteMarksTheScheduleWhileTheFieldsHoldAnotherLoan) {
+    calculatePayment();
+    pressCtrlT();
+    auto* note = control<QLabel>("outdatednote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisibleTo(window()));
+
+    replace(ui().amted, "200000");
+    EXPECT_TRUE(note->isVisibleTo(window()));
+    EXPECT_EQ(note->text(), messages::kScheduleOutdated.text);
+    QTest::mouseClick(ui().calcbutton, Qt::LeftButton);
+    EXPECT_FALSE(note->isVisibleTo(window()));
+    EXPECT_EQ(model().rowTexts(0).at(2), "$1,000.00");
+
+    // Another frequency is another loan too; the calculator itself looks as it did.
+    QTest::mouseClick(ui().weeklyrb, Qt::LeftButton, {}, QPoint(8, ui().weeklyrb->height() / 2));
+    EXPECT_TRUE(note->isVisibleTo(window()));
+    EXPECT_EQ(form->size(), QSize(371, 490));
+}
+
+// Payment 120 current: the yearly view lands on year 10, and back on payment 120; year 5 chosen
+// there, back on its first payment, 49.
+TEST_F(ScheduleWindowTest, SwitchingViewsKeepsTheCurrentPaymentOrItsYear) {
+    calculatePayment();
+    pressCtrlT();
+    auto* table = control<ScheduleTable>("scheduletable");
+    table->setCurrentIndex(table->model()->index(119, 1));
+    const auto current = [table] {
+        return table->model()->index(table->currentIndex().row(), 0).data().toString();
+    };
+
+    window()->setView(ScheduleView::Yearly);
+    EXPECT_EQ(current(), "10");
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    window()->setView(ScheduleView::Payments);
+    EXPECT_EQ(current(), "120");
+
+    window()->setView(ScheduleView::Yearly);
+    table->setCurrentIndex(table->model()->index(4, 0));
+    QRadioButton* every = control<QRadioButton>("everypaymentrb");
+    QTest::mouseClick(every, Qt::LeftButton, {}, QPoint(8, every->height() / 2));
+    EXPECT_EQ(current(), "49");
+}
+
+TEST_F(ScheduleWindowTest, BothWindowsAreWindowsToScreenReadersNamedByTheirTitles) {
+    calculatePayment();
+    pressCtrlT();
+    for (QWidget* shown : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(window())}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Window) << shown->windowTitle().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), shown->windowTitle());
+    }
 }
 
 // The years' scale of the 30-year loan runs from 0 to 30 in steps of 5, so a third of the plot's

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The payment schedule window from the keyboard alone, on a real X server (Xvfb) with real key
+# presses and the real clipboard: Enter calculates a stored loan, Ctrl+T opens the schedule, Tab
+# goes into the table, Down and Shift+Down select three rows and Ctrl+C copies those rows (not one
+# cell); then Tab leaves the table for the buttons and Space on Copy copies the whole table.
+# Usage: schedule_keyboard_on_a_real_screen.sh PROGRAM
+# Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
+program=$1
+for tool in Xvfb xauth xdotool xclip; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/KestrinSoftware"
+# $100,000 at 6 % over 30 years, monthly, the payment to be solved for: 360 payments.
+printf '[General]\nAmt=100000\nRate=6\nPayment=\nYears=30\nPeriod=1\nSolveFor=3\n' \
+  >"$settings/KestrinSoftware/Plimsa.ini"
+
+drive() {
+  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LC_ALL=C.UTF-8 "$program" &
+  local pid=$! calculator schedule copied
+  trap "kill $pid 2>/dev/null || true" EXIT
+  fail() { echo "FAIL: $*"; exit 1; }
+  clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+  calculator=$(wait_for_window Plimsa) || fail "the calculator did not appear"
+  sleep 0.5
+
+  # Into the amount field, Enter calculates; Ctrl+T opens the schedule.
+  xdotool mousemove --window "$calculator" 260 180 click 1
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+  xdotool key ctrl+t
+  schedule=$(wait_for_window "Payment schedule.*") || fail "Ctrl+T opened no schedule window"
+  xdotool windowfocus --sync "$schedule"
+  sleep 0.5
+
+  # The view choice has the keyboard; Tab past the date's check box into the table, then
+  # payment 2 and the two after it.
+  xdotool key Tab Tab Down shift+Down shift+Down ctrl+c
+  sleep 0.5
+  copied=$(clipboard)
+  echo "Ctrl+C in the table copied:"
+  echo "$copied"
+  [ "$(printf '%s\n' "$copied" | wc -l)" -eq 4 ] || fail "expected the headers and three rows"
+  printf '%s\n' "$copied" | head -1 | grep -q $'^No\.\tPayment\tInterest' ||
+    fail "the first line is not the headers"
+  printf '%s\n' "$copied" | cut -f1 | tail -3 | paste -sd' ' | grep -qx '2 3 4' ||
+    fail "the copied rows are not payments 2, 3 and 4"
+
+  # Tab leaves the table; the chart beside it may take one stop of its own before Copy.
+  for _ in 1 2; do
+    xdotool key Tab space
+    sleep 0.5
+    [ "$(clipboard | wc -l)" -eq 361 ] && break
+  done
+  [ "$(clipboard | wc -l)" -eq 361 ] || fail "Tab did not reach the Copy button from the table"
+  echo "Copy, reached by Tab from the table, copied the headers and 360 rows"
+
+  xdotool key Escape
+  sleep 0.5
+  ! xdotool search --onlyvisible --name "^Payment schedule" >/dev/null 2>&1 ||
+    fail "Escape did not close the schedule"
+  kill -0 $pid 2>/dev/null || fail "the program ended"
+}
+with_xvfb 1920x1080 -- drive
+echo "the schedule's table is driven from the keyboard: into it, rows copied, out to the buttons"
