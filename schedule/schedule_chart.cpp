@@ -71,6 +71,22 @@ ScheduleChart::ScheduleChart(const FormatSettings& settings, QWidget* parent)
     setAccessibleName(tr("Chart of the balance, the interest and the principal over time"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    choosePens();
+}
+
+// The pens follow the palette; choosing them once spares every paint the search for readable
+// colours.
+void ScheduleChart::choosePens() {
+    for (const ProgressLine line : kProgressLines) {
+        pens_[static_cast<std::size_t>(line)] = designedPen(line);
+    }
+}
+
+void ScheduleChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        choosePens();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ScheduleChart::setSchedule(const Schedule* schedule) {
@@ -143,7 +159,7 @@ QPointF ScheduleChart::placeOf(ProgressLine line, std::size_t payments) const {
 // a green made readable against the chart's background (lighter on a dark desktop), the one in
 // long dashes, the other in short ones, so that no line needs its colour to be told apart.
 // Two device-independent pixels: as thick, to the eye, at every scale.
-QPen ScheduleChart::linePen(ProgressLine line) const {
+QPen ScheduleChart::designedPen(ProgressLine line) const {
     const QColor background = palette().color(QPalette::Base);
     QPen pen;
     pen.setWidthF(2);
@@ -194,11 +210,13 @@ void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-// Each line from the points its pixel columns need, chosen once for each width.
+// Each line from the points its columns of pixels need, chosen once for each width.
 void ScheduleChart::drawLines(QPainter& painter, const Axes& axes) {
-    const double pixels = axes.plot.width() * painter.device()->devicePixelRatio();
+    // A column of four device pixels: a bend within it does not show in a line two pixels
+    // wide, and each point fewer is less to stroke.
+    const double columnsAcross = axes.plot.width() * painter.device()->devicePixelRatio() / 4;
     const auto columns = static_cast<std::size_t>(
-        std::max(std::ceil(pixels * points_.back().years / axes.yearsMax), 0.0) + 1);
+        std::max(std::ceil(columnsAcross * points_.back().years / axes.yearsMax), 0.0) + 1);
     if (columns != keptColumns_) {
         for (const ProgressLine line : kProgressLines) {
             const auto index = static_cast<std::size_t>(line);

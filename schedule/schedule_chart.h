@@ -9,6 +9,7 @@
 // keyboard focus, arrow keys move a cursor through the payments, its values shown on the chart
 // and given to screen readers as the chart's value.
 
+#include <QPen>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -55,6 +56,7 @@ class ScheduleChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The plot's place and the scales of its two axes.
@@ -68,7 +70,9 @@ class ScheduleChart : public QWidget {
 
     Axes computeAxes() const;
     QPointF at(const Axes& axes, double years, Cents cents) const;
-    QPen linePen(ProgressLine line) const;
+    QPen designedPen(ProgressLine line) const;
+    void choosePens();
+    const QPen& linePen(ProgressLine line) const { return pens_[static_cast<std::size_t>(line)]; }
     QString wholeMoney(double units) const;
     QString valuesOf(std::size_t payments) const;
     void drawAxes(QPainter& painter, const Axes& axes) const;
@@ -84,6 +88,7 @@ class ScheduleChart : public QWidget {
     // Each line's values, point by point, and the largest of them all.
     std::array<std::vector<Cents>, kProgressLines.size()> values_;
     Cents largest_ = 1;
+    std::array<QPen, kProgressLines.size()> pens_;
     // The points each line is drawn from at the width they were chosen for.
     std::size_t keptColumns_ = 0;
     std::array<std::vector<std::size_t>, kProgressLines.size()> kept_;

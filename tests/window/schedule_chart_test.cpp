@@ -93,74 +93,97 @@ double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) 
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
-// Each line is followed column by column where the three lie well apart, and each column is on
-// where the line's pixels stand out from the background as the reader sees them. A line's
-// signature is its typical run of drawn columns: the whole stretch for a solid line, a dash's
-// length for a dashed one.
-TEST(ScheduleChartPicture, TheLinesStayApartWithoutTheirColours) {
-    ScheduleChart chart(test_support::kDollar);
-    const Schedule schedule = thirtyYears();
-    const QImage image = drawn(chart, &schedule);
-    const QRectF plot = chart.plotArea();
+constexpr std::size_t kLines = kProgressLines.size();
+// Where each line passes through each pixel column of the chart, between its points.
+using LineHeights = std::vector<std::array<double, kLines>>;
 
-    // Where each line passes through each pixel column, between its points.
-    constexpr std::size_t kLines = kProgressLines.size();
-    std::vector<std::array<double, kLines>> lineY(static_cast<std::size_t>(image.width()));
+LineHeights lineHeights(const ScheduleChart& chart, std::size_t payments, int width) {
+    LineHeights heights(static_cast<std::size_t>(width));
     for (std::size_t line = 0; line < kLines; ++line) {
-        for (std::size_t payment = 0; payment < schedule.rows.size(); ++payment) {
+        for (std::size_t payment = 0; payment < payments; ++payment) {
             const QPointF from = chart.placeOf(kProgressLines[line], payment);
             const QPointF to = chart.placeOf(kProgressLines[line], payment + 1);
             for (int x = static_cast<int>(std::ceil(from.x())); x < to.x(); ++x) {
-                lineY[static_cast<std::size_t>(x)][line] =
+                heights[static_cast<std::size_t>(x)][line] =
                     from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x());
             }
         }
     }
-    const auto apart = [&](int x) {
-        const auto& y = lineY[static_cast<std::size_t>(x)];
-        return std::abs(y[0] - y[1]) > 10 && std::abs(y[1] - y[2]) > 10 &&
-               std::abs(y[0] - y[2]) > 10 &&
-               *std::min_element(y.begin(), y.end()) > plot.top() + 6 &&
-               *std::max_element(y.begin(), y.end()) < plot.bottom() - 6;
-    };
+    return heights;
+}
+
+// The columns of the plot where the three lines lie well apart, and away from its edges.
+std::vector<bool> linesApart(const LineHeights& heights, const QRectF& plot) {
+    std::vector<bool> apart(heights.size());
+    for (int x = qCeil(plot.left()) + 2; x < qFloor(plot.right()); ++x) {
+        const auto& y = heights[static_cast<std::size_t>(x)];
+        apart[static_cast<std::size_t>(x)] =
+            std::abs(y[0] - y[1]) > 10 && std::abs(y[1] - y[2]) > 10 &&
+            std::abs(y[0] - y[2]) > 10 && *std::min_element(y.begin(), y.end()) > plot.top() + 6 &&
+            *std::max_element(y.begin(), y.end()) < plot.bottom() - 6;
+    }
+    return apart;
+}
+
+// A line followed through the columns where the lines lie apart: how many there are, in how
+// many its pixels stand out from the background as the reader sees them, and the runs of such
+// columns one after the other.
+struct LineTrace {
+    int sampled = 0;
+    int drawn = 0;
+    std::vector<int> runs;
+};
+
+LineTrace traceLine(const QImage& image, const LineHeights& heights, const std::vector<bool>& apart,
+                    std::size_t line, const Matrix& vision) {
+    const std::array<double, 3> background = seen(qRgb(255, 255, 255), vision);
+    LineTrace trace;
+    int run = 0;
+    for (std::size_t x = 0; x < apart.size(); ++x) {
+        bool on = false;
+        if (apart[x]) {
+            const int y = qRound(heights[x][line]);
+            for (int dy = -3; dy <= 3 && !on; ++dy) {
+                on = distance(seen(image.pixel(static_cast<int>(x), y + dy), vision), background) >
+                     120;
+            }
+            ++trace.sampled;
+            trace.drawn += on ? 1 : 0;
+        }
+        if (on) {
+            ++run;
+        } else if (run > 0) {
+            trace.runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        trace.runs.push_back(run);
+    }
+    return trace;
+}
+
+// A line's signature is its typical run of drawn columns: the whole stretch for a solid line, a
+// dash's length for a dashed one. Each pair of lines must differ in it by half at least, as
+// seen in full colour, without green or red cones, and in greyscale.
+TEST(ScheduleChartPicture, TheLinesStayApartWithoutTheirColours) {
+    ScheduleChart chart(test_support::kDollar);
+    const Schedule schedule = thirtyYears();
+    const QImage image = drawn(chart, &schedule);
+    const LineHeights heights = lineHeights(chart, schedule.rows.size(), image.width());
+    const std::vector<bool> apart = linesApart(heights, chart.plotArea());
 
     for (const Vision& vision : kVisions) {
         SCOPED_TRACE(vision.name);
-        const std::array<double, 3> background = seen(qRgb(255, 255, 255), vision.matrix);
         std::array<double, kLines> typicalRun{};
         for (std::size_t line = 0; line < kLines; ++line) {
             SCOPED_TRACE(line);
-            std::vector<int> runs;
-            int run = 0;
-            int sampled = 0;
-            int drawn = 0;
-            for (int x = qCeil(plot.left()) + 2; x < qFloor(plot.right()); ++x) {
-                const bool inStretch = apart(x);
-                bool on = false;
-                if (inStretch) {
-                    const int y = qRound(lineY[static_cast<std::size_t>(x)][line]);
-                    for (int dy = -3; dy <= 3 && !on; ++dy) {
-                        on =
-                            distance(seen(image.pixel(x, y + dy), vision.matrix), background) > 120;
-                    }
-                    ++sampled;
-                    drawn += on ? 1 : 0;
-                }
-                if (on) {
-                    ++run;
-                } else if (run > 0) {
-                    runs.push_back(run);
-                    run = 0;
-                }
-            }
-            if (run > 0) {
-                runs.push_back(run);
-            }
-            ASSERT_GT(sampled, 100) << "columns where the lines lie apart";
-            EXPECT_GT(drawn, sampled / 3) << "the line stands out from the background";
-            ASSERT_FALSE(runs.empty());
-            std::sort(runs.begin(), runs.end());
-            typicalRun[line] = runs[runs.size() / 2];
+            LineTrace trace = traceLine(image, heights, apart, line, vision.matrix);
+            ASSERT_GT(trace.sampled, 100) << "columns where the lines lie apart";
+            EXPECT_GT(trace.drawn, trace.sampled / 3) << "the line stands out from the background";
+            ASSERT_FALSE(trace.runs.empty());
+            std::sort(trace.runs.begin(), trace.runs.end());
+            typicalRun[line] = trace.runs[trace.runs.size() / 2];
         }
         for (std::size_t a = 0; a < kLines; ++a) {
             for (std::size_t b = a + 1; b < kLines; ++b) {
