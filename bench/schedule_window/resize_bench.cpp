@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <cstdio>
 
 #include "platform/regional_formats.h"
 #include "schedule/schedule_window.h"
