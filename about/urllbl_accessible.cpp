@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "about/urllbl.h"
+#include "platform/accessible_factory.h"
 
 namespace plimsa {
 
@@ -47,23 +48,10 @@ class AccessibleURLLabel : public QAccessibleWidget {
     TURLLabel* label() const { return static_cast<TURLLabel*>(widget()); }
 };
 
-QAccessibleInterface* urlLabelFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(TURLLabel::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto* label = qobject_cast<TURLLabel*>(object);
-    // Qt's accessibility cache owns the interface and deletes it with the label.
-    return label != nullptr ? new AccessibleURLLabel(label) : nullptr;
-}
-
 }  // namespace
 
 void installURLLabelAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&urlLabelFactory);
-        return true;
-    }();
-    static_cast<void>(installed);
+    installAccessibleFactory<TURLLabel, AccessibleURLLabel>();
 }
 
 }  // namespace plimsa

@@ -77,6 +77,14 @@ inline constexpr Message kAmountBelowCent =
 inline constexpr Message kBadDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The first payment date must be a real date of the years 1 to 9999.");
 
+// The schedule window's chart: the title of its money axis (with the currency symbol), what it
+// shows without a schedule, and its text alternative for screen readers.
+inline constexpr Message kChartMoneyAxis = PLIMSA_TRANSLATE_NOOP("Plimsa", "Amount (%1)");
+inline constexpr Message kChartNoSchedule =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "There is no payment schedule to show.");
+inline constexpr Message kChartSummary = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.");
+
 // The windows': the title of the program's boxes, the schedule window's dialogs and errors, and
 // the program started where there is no screen.
 inline constexpr Message kApplicationTitle = PLIMSA_TRANSLATE_NOOP("Plimsa", "Plimsa");

@@ -1,30 +1,50 @@
 #include "schedule/schedule_chart.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/display_formats.h"
+#include "platform/message_text.h"
 #include "platform/readable_colour.h"
+#include "schedule/schedule_chart_accessible.h"
 #include "schedule/schedule_text.h"
 
 namespace plimsa {
 
 namespace {
 
-constexpr int kSeriesCount = 3;
-
-QString seriesName(int series) {
-    switch (series) {
-        case 0:
+QString lineName(ProgressLine line) {
+    switch (line) {
+        case ProgressLine::Balance:
             return ScheduleChart::tr("Balance");
-        case 1:
+        case ProgressLine::Interest:
             return ScheduleChart::tr("Interest paid");
-        default:
-            return ScheduleChart::tr("Principal paid");
+        case ProgressLine::Principal:
+            break;
     }
+    return ScheduleChart::tr("Principal paid");
+}
+
+// A count with the region's thousands separator: "1,560".
+QString groupedCount(std::size_t count, const FormatSettings& settings) {
+    const QString digits = QString::number(count);
+    const QString separator = QString::fromStdString(settings.thousandsSeparator);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += separator;
+        }
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 }  // namespace
@@ -45,10 +65,28 @@ double niceStep(double span, int parts) {
 
 ScheduleChart::ScheduleChart(const FormatSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
+    installScheduleChartAccessibility();
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Chart of the balance, the interest and the principal over time"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    choosePens();
+}
+
+// The pens follow the palette; choosing them once spares every paint the search for readable
+// colours.
+void ScheduleChart::choosePens() {
+    for (const ProgressLine line : kProgressLines) {
+        pens_[static_cast<std::size_t>(line)] = designedPen(line);
+    }
+}
+
+void ScheduleChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        choosePens();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ScheduleChart::setSchedule(const Schedule* schedule) {
@@ -57,6 +95,20 @@ void ScheduleChart::setSchedule(const Schedule* schedule) {
         period_ = schedule->loan.period;
         points_ = scheduleProgress(*schedule);
     }
+    largest_ = 1;
+    for (const ProgressLine line : kProgressLines) {
+        std::vector<Cents>& values = values_[static_cast<std::size_t>(line)];
+        values.resize(points_.size());
+        std::transform(points_.begin(), points_.end(), values.begin(),
+                       [line](const ScheduleProgress& point) { return lineValue(point, line); });
+        if (!values.empty()) {
+            largest_ = std::max(largest_, *std::max_element(values.begin(), values.end()));
+        }
+    }
+    keptColumns_ = 0;
+    cursor_ = 0;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
     update();
 }
 
@@ -68,18 +120,13 @@ QSize ScheduleChart::minimumSizeHint() const {
     return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 10};
 }
 
-// The plot's frame leaves room for the money labels on the left, the years below and the
-// legend above; the scales end on a whole step above the largest value.
+// The plot's frame leaves room for the money axis's title and labels on the left, the years
+// below and the legend above; the scales end on a whole step above the largest value.
 ScheduleChart::Axes ScheduleChart::computeAxes() const {
     Axes result;
-    Cents largest = 1;
-    for (const ScheduleProgress& point : points_) {
-        largest =
-            std::max({largest, point.sums.balance, point.sums.interest, point.sums.principal});
-    }
-    result.moneyStep = niceStep(static_cast<double>(largest) / 100, 5);
+    result.moneyStep = niceStep(static_cast<double>(largest_) / 100, 5);
     result.moneyMax =
-        std::ceil(static_cast<double>(largest) / 100 / result.moneyStep) * result.moneyStep;
+        std::ceil(static_cast<double>(largest_) / 100 / result.moneyStep) * result.moneyStep;
     const double years = points_.empty() ? 1 : std::max(points_.back().years, 1.0 / 12);
     result.yearsStep = std::max(niceStep(years, 8), 1.0);
     result.yearsMax = std::ceil(years / result.yearsStep) * result.yearsStep;
@@ -87,7 +134,7 @@ ScheduleChart::Axes ScheduleChart::computeAxes() const {
     const QFontMetrics metrics = fontMetrics();
     const int labelWidth = metrics.horizontalAdvance(wholeMoney(result.moneyMax));
     const double line = metrics.height();
-    const double left = labelWidth + line;
+    const double left = line * 1.25 + labelWidth + line;
     const double top = legendPlaces(left).back().bottom() + line;
     result.plot = QRectF(left, top, width() - left - line, height() - top - line * 2.5);
     return result;
@@ -100,18 +147,37 @@ QPointF ScheduleChart::at(const Axes& axes, double years, Cents cents) const {
     return {x, y};
 }
 
-// The balance in the desktop's highlight colour; interest and principal in an orange and a green
-// made readable against the chart's background (lighter on a dark desktop).
-QColor ScheduleChart::seriesColour(int series) const {
-    const QColor background = palette().color(QPalette::Base);
-    switch (series) {
-        case 0:
-            return readableTextColour(palette().color(QPalette::Highlight), background);
-        case 1:
-            return readableTextColour(QColor(0xc0, 0x50, 0x00), background);
-        default:
-            return readableTextColour(QColor(0x00, 0x80, 0x40), background);
+QPointF ScheduleChart::placeOf(ProgressLine line, std::size_t payments) const {
+    if (payments >= points_.size()) {
+        return {};
     }
+    const ScheduleProgress& point = points_[payments];
+    return at(computeAxes(), point.years, lineValue(point, line));
+}
+
+// The balance in the desktop's highlight colour, solid; interest and principal in an orange and
+// a green made readable against the chart's background (lighter on a dark desktop), the one in
+// long dashes, the other in short ones, so that no line needs its colour to be told apart.
+// Two device-independent pixels: as thick, to the eye, at every scale.
+QPen ScheduleChart::designedPen(ProgressLine line) const {
+    const QColor background = palette().color(QPalette::Base);
+    QPen pen;
+    pen.setWidthF(2);
+    pen.setCapStyle(Qt::FlatCap);
+    switch (line) {
+        case ProgressLine::Balance:
+            pen.setColor(readableTextColour(palette().color(QPalette::Highlight), background));
+            break;
+        case ProgressLine::Interest:
+            pen.setColor(readableTextColour(QColor(0xc0, 0x50, 0x00), background));
+            pen.setDashPattern({5, 2.5});  // in pen widths: 10 pixels drawn, 5 left out
+            break;
+        case ProgressLine::Principal:
+            pen.setColor(readableTextColour(QColor(0x00, 0x80, 0x40), background));
+            pen.setDashPattern({1.5, 1.5});
+            break;
+    }
+    return pen;
 }
 
 // A tick's amount in the currency format without the cents it never has.
@@ -122,25 +188,52 @@ QString ScheduleChart::wholeMoney(double units) const {
 void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+    if (points_.empty()) {
+        drawEmpty(painter);
+        return;
+    }
     const Axes axes = computeAxes();
     if (axes.plot.width() < 10 || axes.plot.height() < 10) {
         return;
     }
     drawAxes(painter, axes);
-    for (int series = 0; series < kSeriesCount; ++series) {
-        QPolygonF line;
-        line.reserve(static_cast<qsizetype>(points_.size()));
-        for (const ScheduleProgress& point : points_) {
-            const Cents value = series == 0   ? point.sums.balance
-                                : series == 1 ? point.sums.interest
-                                              : point.sums.principal;
-            line.append(at(axes, point.years, value));
-        }
-        // Two device-independent pixels: as thick, to the eye, at every scale.
-        painter.setPen(QPen(seriesColour(series), 2));
-        painter.drawPolyline(line);
-    }
+    drawLines(painter, axes);
     drawLegend(painter, axes);
+    if (hasFocus()) {
+        drawCursor(painter, axes);
+    }
+}
+
+// Each line from the points its columns of pixels need, chosen once for each width.
+void ScheduleChart::drawLines(QPainter& painter, const Axes& axes) {
+    // A column of four device pixels: a bend within it does not show in a line two pixels
+    // wide, and each point fewer is less to stroke.
+    const double columnsAcross = axes.plot.width() * painter.device()->devicePixelRatio() / 4;
+    const auto columns = static_cast<std::size_t>(
+        std::max(std::ceil(columnsAcross * points_.back().years / axes.yearsMax), 0.0) + 1);
+    if (columns != keptColumns_) {
+        for (const ProgressLine line : kProgressLines) {
+            const auto index = static_cast<std::size_t>(line);
+            kept_[index] = pointsForColumns(values_[index], columns);
+        }
+        keptColumns_ = columns;
+    }
+    for (const ProgressLine line : kProgressLines) {
+        const auto index = static_cast<std::size_t>(line);
+        QPolygonF polyline;
+        polyline.reserve(static_cast<qsizetype>(kept_[index].size()));
+        for (const std::size_t kept : kept_[index]) {
+            polyline.append(at(axes, points_[kept].years, values_[index][kept]));
+        }
+        painter.setPen(linePen(line));
+        painter.drawPolyline(polyline);
+    }
 }
 
 void ScheduleChart::drawAxes(QPainter& painter, const Axes& axes) const {
@@ -155,7 +248,7 @@ void ScheduleChart::drawAxes(QPainter& painter, const Axes& axes) const {
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(axes.plot.left(), left.y()), QPointF(axes.plot.right(), left.y()));
         painter.setPen(text);
-        const QRectF label(0, left.y() - line / 2, axes.plot.left() - line / 2, line);
+        const QRectF label(line * 1.25, left.y() - line / 2, axes.plot.left() - line * 1.75, line);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, wholeMoney(units));
     }
     for (double years = 0; years <= axes.yearsMax + axes.yearsStep / 2; years += axes.yearsStep) {
@@ -171,18 +264,64 @@ void ScheduleChart::drawAxes(QPainter& painter, const Axes& axes) const {
     painter.drawLine(axes.plot.bottomLeft(), axes.plot.topLeft());
     const QRectF title(axes.plot.left(), axes.plot.bottom() + line * 1.25, axes.plot.width(), line);
     painter.drawText(title, Qt::AlignCenter, tr("Years"));
+
+    // The money axis's title, read upwards along it, at the widget's left edge.
+    const QString money = messageText(messages::kChartMoneyAxis)
+                              .arg(QString::fromStdString(settings_.currencySymbol));
+    painter.save();
+    painter.translate(0, axes.plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-axes.plot.height() / 2, line / 4, axes.plot.height(), line),
+                     Qt::AlignCenter,
+                     metrics.elidedText(money, Qt::ElideRight, qRound(axes.plot.height())));
+    painter.restore();
 }
 
-// The legend's entries, a line of colour and a name each, placed left to right from the plot's
-// left edge and wrapped onto further rows where the widget is narrow.
+// A vertical line at the cursor's payment, a ring on each line where it crosses, and the
+// payment's values in a box on the side of the plot away from it.
+void ScheduleChart::drawCursor(QPainter& painter, const Axes& axes) const {
+    const ScheduleProgress& point = points_[cursor_];
+    const QColor text = palette().color(QPalette::Text);
+    const double x = at(axes, point.years, 0).x();
+    painter.setPen(QPen(text, 1, Qt::DashLine));
+    painter.drawLine(QPointF(x, axes.plot.top()), QPointF(x, axes.plot.bottom()));
+    for (const ProgressLine line : kProgressLines) {
+        painter.setPen(QPen(linePen(line).color(), 2));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawEllipse(at(axes, point.years, lineValue(point, line)), 4, 4);
+    }
+    const double line = fontMetrics().height();
+    const QString values = valuesOf(cursor_);
+    QRectF box = fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, values);
+    box.adjust(-line / 2, -line / 4, line / 2, line / 4);
+    const bool cursorOnTheLeft = x < axes.plot.center().x();
+    box.moveTopLeft(QPointF(
+        cursorOnTheLeft ? axes.plot.right() - box.width() - line / 2 : axes.plot.left() + line / 2,
+        axes.plot.top() + line / 2));
+    painter.setPen(QPen(text, 1));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(box);
+    painter.drawText(box, Qt::AlignCenter, values);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void ScheduleChart::drawEmpty(QPainter& painter) const {
+    painter.setPen(palette().color(QPalette::Text));
+    const double line = fontMetrics().height();
+    painter.drawText(QRectF(rect()).adjusted(line, line, -line, -line),
+                     Qt::AlignCenter | Qt::TextWordWrap, messageText(messages::kChartNoSchedule));
+}
+
+// The legend's entries, a sample of the line and a name each, placed left to right from the
+// plot's left edge and wrapped onto further rows where the widget is narrow.
 std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
     const QFontMetrics metrics = fontMetrics();
     const double line = metrics.height();
     std::vector<QRectF> places;
     double x = left;
     double y = line * 0.25;
-    for (int series = 0; series < kSeriesCount; ++series) {
-        const double entryWidth = line * 2 + metrics.horizontalAdvance(seriesName(series)) + 2;
+    for (const ProgressLine series : kProgressLines) {
+        const double entryWidth = line * 3 + metrics.horizontalAdvance(lineName(series)) + 2;
         if (x > left && x + entryWidth > width()) {
             x = left;
             y += line * 1.25;
@@ -193,18 +332,30 @@ std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
     return places;
 }
 
+// Each sample as long as two of the long dashes, so that its pattern shows.
 void ScheduleChart::drawLegend(QPainter& painter, const Axes& axes) const {
     const std::vector<QRectF> places = legendPlaces(axes.plot.left());
     const double line = fontMetrics().height();
-    for (int series = 0; series < kSeriesCount; ++series) {
+    for (const ProgressLine series : kProgressLines) {
         const QRectF& place = places[static_cast<std::size_t>(series)];
-        painter.setPen(QPen(seriesColour(series), 2));
+        painter.setPen(linePen(series));
         const double middle = place.center().y();
-        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + line * 1.5, middle));
+        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + line * 2.5, middle));
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(place.adjusted(line * 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         seriesName(series));
+        painter.drawText(place.adjusted(line * 3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         lineName(series));
     }
+}
+
+QString ScheduleChart::valuesOf(std::size_t payments) const {
+    const ScheduleProgress& point = points_[payments];
+    const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
+    const QString when = point.payments == 0
+                             ? tr("Before the first payment")
+                             : tr("After payment %1 (year %2)").arg(point.payments).arg(point.year);
+    return tr("%1\nBalance: %2\nInterest paid: %3\nPrincipal paid: %4")
+        .arg(when, money(point.sums.balance), money(point.sums.interest),
+             money(point.sums.principal));
 }
 
 QString ScheduleChart::valuesAt(QPoint position) const {
@@ -216,14 +367,63 @@ QString ScheduleChart::valuesAt(QPoint position) const {
         return {};
     }
     const double years = (position.x() - axes.plot.left()) / axes.plot.width() * axes.yearsMax;
-    const ScheduleProgress& point = points_[paymentsNearest(years, period_, points_.size() - 1)];
+    return valuesOf(paymentsNearest(years, period_, points_.size() - 1));
+}
+
+QString ScheduleChart::textAlternative() const {
+    if (points_.empty()) {
+        return messageText(messages::kChartNoSchedule);
+    }
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
-    const QString when = point.payments == 0
-                             ? tr("Before the first payment")
-                             : tr("After payment %1 (year %2)").arg(point.payments).arg(point.year);
-    return tr("%1\nBalance: %2\nInterest paid: %3\nPrincipal paid: %4")
-        .arg(when, money(point.sums.balance), money(point.sums.interest),
-             money(point.sums.principal));
+    return messageText(messages::kChartSummary)
+        .arg(money(points_.front().sums.balance), money(points_.back().sums.balance),
+             groupedCount(points_.size() - 1, settings_), money(points_.back().sums.interest));
+}
+
+// One line each, as a screen reader reads them.
+QString ScheduleChart::cursorValues() const {
+    if (points_.empty()) {
+        return {};
+    }
+    return valuesOf(cursor_).replace(QLatin1Char('\n'), QLatin1String("; "));
+}
+
+void ScheduleChart::moveCursorTo(std::size_t payments) {
+    payments = std::min(payments, lastPayment());
+    if (payments == cursor_) {
+        return;
+    }
+    cursor_ = payments;
+    update();
+    QAccessibleValueChangeEvent moved(this, static_cast<qulonglong>(cursor_));
+    QAccessible::updateAccessibility(&moved);
+}
+
+void ScheduleChart::keyPressEvent(QKeyEvent* event) {
+    const auto step = [event]() -> std::optional<CursorStep> {
+        switch (event->key()) {
+            case Qt::Key_Left:
+                return CursorStep::PreviousPayment;
+            case Qt::Key_Right:
+                return CursorStep::NextPayment;
+            case Qt::Key_PageUp:
+                return CursorStep::PreviousYear;
+            case Qt::Key_PageDown:
+                return CursorStep::NextYear;
+            case Qt::Key_Home:
+                return CursorStep::First;
+            case Qt::Key_End:
+                return CursorStep::Last;
+            default:
+                return std::nullopt;
+        }
+    }();
+    if (!step || points_.empty() ||
+        event->modifiers().testAnyFlags(~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCursorTo(paymentsAfterStep(cursor_, *step, period_, lastPayment()));
 }
 
 bool ScheduleChart::event(QEvent* event) {

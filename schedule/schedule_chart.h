@@ -2,10 +2,18 @@
 
 // A line chart of a payment schedule over time: the balance still owed, and the interest and the
 // principal paid so far. Drawn with QPainter in the widget's palette, in device-independent
-// units, so it is crisp at any scale; the values under the mouse show as a tooltip.
+// units, so it is crisp at any scale. Each line has a dash pattern of its own besides its
+// colour, so the lines stay apart for a reader who does not tell the colours apart, and in
+// greyscale. A line is drawn from only the points its pixel columns need, so a resize costs the
+// same for 100,000 payments as for 300. The values under the mouse show as a tooltip; with the
+// keyboard focus, arrow keys move a cursor through the payments, its values shown on the chart
+// and given to screen readers as the chart's value.
 
+#include <QPen>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "calc/format_settings.h"
@@ -20,7 +28,7 @@ class ScheduleChart : public QWidget {
   public:
     explicit ScheduleChart(const FormatSettings& settings, QWidget* parent = nullptr);
 
-    // Nothing draws empty axes.
+    // Nothing: the chart says that there is no schedule.
     void setSchedule(const Schedule* schedule);
 
     // The values at a point of the widget: the payment nearest to it in time, or empty outside
@@ -29,6 +37,17 @@ class ScheduleChart : public QWidget {
     // Where the lines are drawn, in the widget's coordinates: from no time on the left to the
     // end of the years' scale on the right.
     QRectF plotArea() const { return computeAxes().plot; }
+    // Where `line` is drawn after `payments` payments, in the widget's coordinates.
+    QPointF placeOf(ProgressLine line, std::size_t payments) const;
+
+    // What the chart shows, in a sentence: its text alternative for screen readers.
+    QString textAlternative() const;
+
+    // The keyboard cursor: the payments made at its point (0 to lastPayment()), and its values.
+    std::size_t cursorPayments() const { return cursor_; }
+    std::size_t lastPayment() const { return points_.empty() ? 0 : points_.size() - 1; }
+    QString cursorValues() const;
+    void moveCursorTo(std::size_t payments);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +55,8 @@ class ScheduleChart : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The plot's place and the scales of its two axes.
@@ -49,15 +70,29 @@ class ScheduleChart : public QWidget {
 
     Axes computeAxes() const;
     QPointF at(const Axes& axes, double years, Cents cents) const;
-    QColor seriesColour(int series) const;
+    QPen designedPen(ProgressLine line) const;
+    void choosePens();
+    const QPen& linePen(ProgressLine line) const { return pens_[static_cast<std::size_t>(line)]; }
     QString wholeMoney(double units) const;
+    QString valuesOf(std::size_t payments) const;
     void drawAxes(QPainter& painter, const Axes& axes) const;
+    void drawLines(QPainter& painter, const Axes& axes);
+    void drawCursor(QPainter& painter, const Axes& axes) const;
+    void drawEmpty(QPainter& painter) const;
     std::vector<QRectF> legendPlaces(double left) const;
     void drawLegend(QPainter& painter, const Axes& axes) const;
 
     FormatSettings settings_;
     std::vector<ScheduleProgress> points_;
     Period period_ = Period::Monthly;
+    // Each line's values, point by point, and the largest of them all.
+    std::array<std::vector<Cents>, kProgressLines.size()> values_;
+    Cents largest_ = 1;
+    std::array<QPen, kProgressLines.size()> pens_;
+    // The points each line is drawn from at the width they were chosen for.
+    std::size_t keptColumns_ = 0;
+    std::array<std::vector<std::size_t>, kProgressLines.size()> kept_;
+    std::size_t cursor_ = 0;
 };
 
 // A step of 1, 2 or 5 times a power of ten that divides `span` into at most about `parts`.

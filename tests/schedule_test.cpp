@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -597,6 +600,99 @@ TEST(ScheduleProgress, ATimeGoesToTheNearestPaymentWithinTheSchedule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.years << " years");
         EXPECT_EQ(paymentsNearest(c.years, c.period, 360), c.payments);
+    }
+}
+
+// A chart draws a line `columns` pixels wide from the points pointsForColumns keeps: in every
+// pixel column, the pixel a point falls in by its time, the kept points reach as low and as high
+// as all of them, and the line still starts and ends where it did.
+TEST(ScheduleProgress, TheKeptPointsOfALineReachItsExtremesInEveryPixelColumn) {
+    // A saw that climbs 7 and falls 5 in turn, a flat line with one spike, a falling balance.
+    std::vector<Cents> saw(1000);
+    for (std::size_t i = 1; i < saw.size(); ++i) {
+        saw[i] = saw[i - 1] + (i % 2 == 1 ? 7 : -5);
+    }
+    std::vector<Cents> spike(100000, 500);
+    spike[61234] = 90000;
+    std::vector<Cents> falling(360);
+    for (std::size_t i = 0; i < falling.size(); ++i) {
+        falling[i] = static_cast<Cents>(falling.size() - i) * 100;
+    }
+    struct Case {
+        const char* name;
+        const std::vector<Cents>& values;
+        std::size_t columns;
+    };
+    const Case cases[] = {
+        {"saw in one column", saw, 1},
+        {"saw in 7 columns, not a whole number of points each", saw, 7},
+        {"saw in 249 columns", saw, 249},
+        {"saw with a column for every 4 points: all kept", saw, 250},
+        {"spike among 100,000 points in 500 columns", spike, 500},
+        {"spike in more columns than points", spike, 200000},
+        {"balance of 360 payments in 50 columns", falling, 50},
+        {"no columns counts as one", falling, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t count = c.values.size();
+        const std::vector<std::size_t> kept = pointsForColumns(c.values, c.columns);
+        const std::size_t columns = std::max<std::size_t>(c.columns, 1);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.front(), 0U);
+        EXPECT_EQ(kept.back(), count - 1);
+        EXPECT_TRUE(std::adjacent_find(kept.begin(), kept.end(), std::greater_equal<>()) ==
+                    kept.end())
+            << "in their order, each once";
+        if (count <= 4 * columns) {
+            EXPECT_EQ(kept.size(), count);
+        } else {
+            EXPECT_LE(kept.size(), 4 * columns);
+        }
+        // Lowest and highest value in each pixel column, of all points and of the kept ones.
+        using Range = std::pair<Cents, Cents>;
+        const auto rangesOf = [&](const auto& indices) {
+            std::vector<Range> ranges(columns, Range{std::numeric_limits<Cents>::max(),
+                                                     std::numeric_limits<Cents>::min()});
+            for (const std::size_t i : indices) {
+                Range& range = ranges[i * columns / count];
+                range = {std::min(range.first, c.values[i]), std::max(range.second, c.values[i])};
+            }
+            return ranges;
+        };
+        std::vector<std::size_t> every(count);
+        std::iota(every.begin(), every.end(), std::size_t{0});
+        EXPECT_EQ(rangesOf(kept), rangesOf(every));
+    }
+}
+
+TEST(ScheduleProgress, TheCursorMovesAPaymentOrAYearWithinTheSchedule) {
+    struct Case {
+        const char* name;
+        std::size_t from;
+        CursorStep step;
+        Period period;
+        std::size_t to;
+    };
+    // A schedule of 100 payments: points 0 (before the first) to 100.
+    const Case cases[] = {
+        {"next payment", 5, CursorStep::NextPayment, Period::Monthly, 6},
+        {"no payment after the last", 100, CursorStep::NextPayment, Period::Monthly, 100},
+        {"previous payment", 5, CursorStep::PreviousPayment, Period::Monthly, 4},
+        {"none before the start", 0, CursorStep::PreviousPayment, Period::Monthly, 0},
+        {"a year of months on", 5, CursorStep::NextYear, Period::Monthly, 17},
+        {"a year of fortnights back", 30, CursorStep::PreviousYear, Period::Fortnightly, 4},
+        {"a year of weeks on, held to the last", 60, CursorStep::NextYear, Period::Weekly, 100},
+        {"less than a year back goes to the start", 11, CursorStep::PreviousYear, Period::Monthly,
+         0},
+        {"first", 57, CursorStep::First, Period::Weekly, 0},
+        {"last", 3, CursorStep::Last, Period::Weekly, 100},
+        {"from beyond the end, back from the last", 500, CursorStep::PreviousPayment,
+         Period::Monthly, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paymentsAfterStep(c.from, c.step, c.period, 100), c.to);
     }
 }
 
