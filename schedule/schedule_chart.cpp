@@ -33,20 +33,6 @@ QString lineName(ProgressLine line) {
     return ScheduleChart::tr("Principal paid");
 }
 
-// A count with the region's thousands separator: "1,560".
-QString groupedCount(std::size_t count, const FormatSettings& settings) {
-    const QString digits = QString::number(count);
-    const QString separator = QString::fromStdString(settings.thousandsSeparator);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += separator;
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 }  // namespace
 
 double niceStep(double span, int parts) {
@@ -377,7 +363,9 @@ QString ScheduleChart::textAlternative() const {
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
     return messageText(messages::kChartSummary)
         .arg(money(points_.front().sums.balance), money(points_.back().sums.balance),
-             groupedCount(points_.size() - 1, settings_), money(points_.back().sums.interest));
+             QString::fromStdString(
+                 countFormat(static_cast<Extended>(points_.size() - 1), settings_)),
+             money(points_.back().sums.interest));
 }
 
 // One line each, as a screen reader reads them.
