@@ -393,9 +393,16 @@ bool ScheduleWindow::saveCsv(const QString& path) const {
 }
 
 void ScheduleWindow::saveCsvAs() {
-    const QString path = csvFileName(QFileDialog::getSaveFileName(
-        this, messageText(messages::kSaveScheduleCaption), tr("payment-schedule.csv"),
-        tr("CSV files (*.csv);;All files (*)")));
+    QFileDialog dialog(this, messageText(messages::kSaveScheduleCaption),
+                       tr("payment-schedule.csv"), tr("CSV files (*.csv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that its question before replacing a file is asked
+    // of the file that will be written.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = csvFileName(dialog.selectedFiles().constFirst());
     if (!path.isEmpty() && !saveCsv(path)) {
         showMessage(messageText(messages::kScheduleNotSaved).arg(path));
     }

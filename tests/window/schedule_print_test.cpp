@@ -213,6 +213,9 @@ TEST_F(PrintFromTheWindowTest, SaveAsCsvAddsTheSuffixToANameTypedWithout) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(typed);
+        // The dialog knows the name with its suffix before it closes, so its question before
+        // replacing a file is about the file that will be written.
+        EXPECT_EQ(dialog->selectedFiles().value(0), typed + QStringLiteral(".csv"));
         // As the Save button does (QFileDialog::accept, through its public base).
         static_cast<QDialog*>(dialog)->accept();
     });
