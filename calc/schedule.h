@@ -32,6 +32,7 @@
 #include "calc/civil_date.h"
 #include "calc/entries.h"
 #include "calc/extended.h"
+#include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 #include "calc/loan_check.h"
 
@@ -39,9 +40,6 @@ namespace plimsa {
 
 // The two ways to show a schedule: every payment, or one line per year.
 enum class ScheduleView { Payments, Yearly };
-
-// Money of the schedule in hundredths of the currency unit.
-using Cents = std::int64_t;
 
 inline constexpr int kMaxSchedulePayments = 100000;
 
@@ -55,6 +53,8 @@ struct Loan {
     std::optional<double> years;
     Period period = Period::Monthly;
     std::optional<CivilDate> firstPaymentDate;
+    // What the borrower pays beyond the scheduled payments (calc/extra_payments.h).
+    ExtraPayments extras;
 
     friend bool operator==(const Loan&, const Loan&) = default;
 };
@@ -66,6 +66,7 @@ struct ScheduleAmounts {
     Cents interest = 0;
     Cents principal = 0;
     Cents balance = 0;  // still owed after the stretch's last payment
+    Cents extra = 0;    // of what was paid, the part beyond the regular payments
 
     // The stretch followed by the next payments: their money adds up, their balance is the one
     // left.
@@ -74,6 +75,7 @@ struct ScheduleAmounts {
         interest += next.interest;
         principal += next.principal;
         balance = next.balance;
+        extra += next.extra;
     }
 
     friend bool operator==(const ScheduleAmounts&, const ScheduleAmounts&) = default;
@@ -106,6 +108,9 @@ struct Schedule {
     std::vector<ScheduleRow> rows;
     ScheduleAmounts totals;  // of every payment: the principal is the amount, the balance 0
     std::vector<ScheduleYear> years;
+    // Set when the loan carries extra payments: what they saved, against the same loan without
+    // them.
+    std::optional<ExtraOutcome> extras;
 };
 
 // A schedule, or the one sentence for the program's message box that says why there is none.

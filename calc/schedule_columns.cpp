@@ -34,11 +34,14 @@ constexpr ScheduleColumn amountColumn(std::string_view heading, std::string_view
             .total = addsUp ? Member : nullptr};
 }
 
-// The four amounts of a line, the same in both views but for the name of what was paid.
+// The amounts of a line, the same in both views but for the name of what was paid. Of what was
+// paid, the extra is the part beyond the regular payments.
 template <auto Lines>
-constexpr std::array<ScheduleColumn, 4> amountColumns(std::string_view paidHeading,
+constexpr std::array<ScheduleColumn, 5> amountColumns(std::string_view paidHeading,
                                                       std::string_view paidKey) {
-    return {amountColumn<Lines, &ScheduleAmounts::paid>(paidHeading, paidKey, true),
+    ScheduleColumn extra = amountColumn<Lines, &ScheduleAmounts::extra>("Extra", "extra", true);
+    extra.extrasOnly = true;
+    return {amountColumn<Lines, &ScheduleAmounts::paid>(paidHeading, paidKey, true), extra,
             amountColumn<Lines, &ScheduleAmounts::interest>("Interest", "interest", true),
             amountColumn<Lines, &ScheduleAmounts::principal>("Principal", "principal", true),
             amountColumn<Lines, &ScheduleAmounts::balance>("Balance", "balance", false)};
@@ -76,7 +79,7 @@ constexpr std::array kYearColumns = {
 
 template <std::size_t N>
 std::vector<ScheduleColumn> withAmounts(const std::array<ScheduleColumn, N>& leading,
-                                        const std::array<ScheduleColumn, 4>& amounts) {
+                                        const std::array<ScheduleColumn, 5>& amounts) {
     std::vector<ScheduleColumn> columns(leading.begin(), leading.end());
     columns.insert(columns.end(), amounts.begin(), amounts.end());
     return columns;
@@ -93,9 +96,11 @@ std::vector<ScheduleColumn> viewColumns(ScheduleView view) {
 
 std::vector<ScheduleColumn> scheduleColumns(const Schedule& schedule, ScheduleView view) {
     std::vector<ScheduleColumn> columns = viewColumns(view);
-    if (!schedule.loan.firstPaymentDate) {
-        std::erase_if(columns, [](const ScheduleColumn& column) { return column.datesOnly; });
-    }
+    const bool dated = schedule.loan.firstPaymentDate.has_value();
+    const bool extras = schedule.extras.has_value();
+    std::erase_if(columns, [dated, extras](const ScheduleColumn& column) {
+        return (column.datesOnly && !dated) || (column.extrasOnly && !extras);
+    });
     return columns;
 }
 
@@ -114,9 +119,9 @@ std::size_t scheduleLineCount(const Schedule& schedule, ScheduleView view) {
     return view == ScheduleView::Yearly ? schedule.years.size() : schedule.rows.size();
 }
 
-std::vector<ScheduleColumn> scheduleTotalColumns() {
+std::vector<ScheduleColumn> scheduleTotalColumns(const Schedule& schedule) {
     std::vector<ScheduleColumn> columns;
-    const std::vector<ScheduleColumn> yearly = viewColumns(ScheduleView::Yearly);
+    const std::vector<ScheduleColumn> yearly = scheduleColumns(schedule, ScheduleView::Yearly);
     std::copy_if(yearly.begin(), yearly.end(), std::back_inserter(columns),
                  [](const ScheduleColumn& column) { return column.total != nullptr; });
     return columns;

@@ -42,19 +42,21 @@ struct ScheduleColumn {
     std::optional<ScheduleField> last{};
     std::string_view rangeSign{};  // between a range's ends
     bool datesOnly = false;        // shown only in a schedule with payment dates
+    bool extrasOnly = false;       // shown only in a schedule with extra payments
     // The totals' member under this column, for a column whose values add up; null otherwise.
     Cents ScheduleAmounts::*total = nullptr;
 };
 
-// The columns of a view that the schedule shows: the date columns only when it has dates.
+// The columns of a view that the schedule shows: the date columns only when it has dates, the
+// extra payments' only when it carries them.
 std::vector<ScheduleColumn> scheduleColumns(const Schedule& schedule, ScheduleView view);
 // The fields of the columns, a range's two ends each: the CSV and JSON columns.
 std::vector<ScheduleField> scheduleFields(const std::vector<ScheduleColumn>& columns);
 // The number of lines of a view: payments, or years.
 std::size_t scheduleLineCount(const Schedule& schedule, ScheduleView view);
-// The totals' columns: those that add up, named as in the yearly summary, since the totals sum
-// the whole loan as a year's line sums its year.
-std::vector<ScheduleColumn> scheduleTotalColumns();
+// The totals' columns of the schedule: those that add up, named as in the yearly summary, since
+// the totals sum the whole loan as a year's line sums its year.
+std::vector<ScheduleColumn> scheduleTotalColumns(const Schedule& schedule);
 
 bool alignsLeft(const ScheduleColumn& column);
 

@@ -122,7 +122,7 @@ nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view)
 
 nlohmann::ordered_json scheduleTotalsJson(const Schedule& schedule) {
     nlohmann::ordered_json totals;
-    for (const ScheduleColumn& column : scheduleTotalColumns()) {
+    for (const ScheduleColumn& column : scheduleTotalColumns(schedule)) {
         totals[jsonKey(column.first.key)] = jsonMoney(schedule.totals.*column.total);
     }
     return totals;

@@ -526,7 +526,8 @@ TEST(ScheduleColumns, EachViewNamesItsColumnsOnceForHeadingsKeysAndTotals) {
         EXPECT_EQ(left, c.left);
     }
     std::vector<std::string> totalKeys;
-    for (const ScheduleColumn& column : scheduleTotalColumns()) {
+    for (const ScheduleColumn& column :
+         scheduleTotalColumns(built(Loan{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}}))) {
         totalKeys.emplace_back(column.first.key);
     }
     EXPECT_EQ(totalKeys, (std::vector<std::string>{"paid", "interest", "principal"}));

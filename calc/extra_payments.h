@@ -1,0 +1,143 @@
+#pragma once
+
+// Extra payments: what a borrower pays beyond the scheduled payment, and what that saves.
+//
+// Three kinds, in any combination, each amount zero or more:
+// - with every payment from payment number k on;
+// - once a year, with payment p of each year of the loan (payments p, p + n, p + 2n, ... with n
+//   payments a year);
+// - lump sums, each at a payment number or, in a dated schedule, at the first payment on or
+//   after a date.
+// An extra never pays more than the balance and that period's interest: the payment that clears
+// the loan is the last. What the extras do is the borrower's choice: the loan ends sooner (the
+// scheduled payment stays), or the payment falls after each yearly extra or lump sum so that the
+// loan still ends with its last payment without extras.
+//
+// The schedule applies them (calc/schedule.h, Loan::extras); here are the plan, its reading from
+// the texts a user types, and the savings against the same loan without extras.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/civil_date.h"
+#include "calc/entries.h"
+#include "calc/format_settings.h"
+
+namespace plimsa {
+
+using Cents = std::int64_t;
+
+inline constexpr int kMaxLumpSums = 1000;
+
+enum class ExtraEffect { ShortenTerm, LowerPayment };
+
+struct LumpSum {
+    // A payment number (1 to 100,000), or a date: the first payment on or after it.
+    std::variant<int, CivilDate> at = 1;
+    Cents amount = 0;
+
+    friend bool operator==(const LumpSum&, const LumpSum&) = default;
+};
+
+struct ExtraPayments {
+    Cents everyPayment = 0;
+    int everyPaymentFrom = 1;  // the first payment that carries it
+    Cents everyYear = 0;
+    // Which payment of each year carries the yearly extra, 1 to the payments in a year; none:
+    // the year's last.
+    std::optional<int> everyYearAt;
+    std::vector<LumpSum> lumpSums;
+    ExtraEffect effect = ExtraEffect::ShortenTerm;
+
+    // True when any amount is above zero: only then does a schedule carry extras.
+    bool any() const;
+
+    friend bool operator==(const ExtraPayments&, const ExtraPayments&) = default;
+};
+
+// A stretch of time in whole payments: years and months for monthly payments, years and weeks
+// for weekly and fortnightly ones.
+struct PaymentTime {
+    int years = 0;
+    int months = 0;
+    int weeks = 0;
+
+    friend bool operator==(const PaymentTime&, const PaymentTime&) = default;
+};
+
+PaymentTime timeOfPayments(int payments, Period period);
+
+// What the extras save against the same loan without them.
+struct ExtraSavings {
+    Cents interest = 0;                 // interest not paid
+    int payments = 0;                   // payments fewer
+    PaymentTime time;                   // the time those payments take
+    std::optional<CivilDate> lastDate;  // the last payment's date, in a dated schedule
+    // Under ExtraEffect::LowerPayment, once the payment has fallen: the payment after the last
+    // change.
+    std::optional<Cents> payment;
+
+    friend bool operator==(const ExtraSavings&, const ExtraSavings&) = default;
+};
+
+// What the extras did in a schedule that carries them.
+struct ExtraOutcome {
+    ExtraSavings savings;
+    // The balance left after each payment of the same loan without extras, for comparison.
+    std::vector<Cents> balancesWithout;
+    // Whether each kind, and each lump sum in the plan's order, paid anything: an extra at a
+    // payment the loan never reaches, or one at a date in a schedule without dates, does not.
+    bool everyPaymentPaid = false;
+    bool everyYearPaid = false;
+    std::vector<bool> lumpSumsPaid;
+
+    friend bool operator==(const ExtraOutcome&, const ExtraOutcome&) = default;
+};
+
+// The plan as typed: amounts as the Loan Amount field reads text (empty: none), payment numbers
+// in digits (empty: the default), a lump sum's place as a payment number or a date.
+struct LumpSumText {
+    std::string at;
+    std::string amount;
+};
+
+struct ExtraPaymentsText {
+    std::string everyPayment;
+    std::string everyPaymentFrom;
+    std::string everyYear;
+    std::string everyYearAt;
+    std::vector<LumpSumText> lumpSums;
+    ExtraEffect effect = ExtraEffect::ShortenTerm;
+};
+
+// Reads a date as the front end's user writes it; nothing when the text is no date.
+using DateReader = std::function<std::optional<CivilDate>(std::string_view)>;
+
+// The plan, or the one sentence that says what is wrong with the first faulty entry: an amount
+// that is no number (the entry fields' own message), a negative amount, one of a trillion or
+// more, a payment number outside 1 to 100,000, a yearly payment outside 1 to the payments in a
+// year of `period`, a lump sum's place that is neither a payment number nor a date, or more
+// than 1,000 lump sums. Dates are read by `readDate` (by default YYYY-MM-DD).
+struct ExtraPaymentsReading {
+    std::optional<ExtraPayments> extras;
+    std::string message;  // empty when read
+};
+
+ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period period,
+                                       const FormatSettings& settings,
+                                       const DateReader& readDate = parseIsoDate);
+
+// The savings in a sentence, such as "Paying extra saves $41,210.77 interest; the loan ends 6
+// years 2 months sooner, on 1 March 2050". `lastDateText` is the new last payment's date as the
+// front end writes dates; empty leaves the date out.
+std::string savingsSentence(const ExtraSavings& savings, const FormatSettings& settings,
+                            const std::string& lastDateText);
+// "6 years 2 months", "1 year", "10 weeks"; "no time" for nothing.
+std::string paymentTimeText(const PaymentTime& time);
+
+}  // namespace plimsa
