@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "calc/display_formats.h"
@@ -21,8 +22,12 @@ namespace plimsa {
 
 namespace {
 
-QString lineName(ProgressLine line) {
-    switch (line) {
+// A line by its index: those of kProgressLines, then the balance without extras.
+QString lineName(std::size_t line) {
+    if (line >= kProgressLines.size()) {
+        return ScheduleChart::tr("Balance without extra payments");
+    }
+    switch (kProgressLines.at(line)) {
         case ProgressLine::Balance:
             return ScheduleChart::tr("Balance");
         case ProgressLine::Interest:
@@ -63,8 +68,8 @@ ScheduleChart::ScheduleChart(const FormatSettings& settings, QWidget* parent)
 // The pens follow the palette; choosing them once spares every paint the search for readable
 // colours.
 void ScheduleChart::choosePens() {
-    for (const ProgressLine line : kProgressLines) {
-        pens_[static_cast<std::size_t>(line)] = designedPen(line);
+    for (std::size_t line = 0; line < kLines; ++line) {
+        pens_.at(line) = designedPen(line);
     }
 }
 
@@ -77,9 +82,17 @@ void ScheduleChart::changeEvent(QEvent* event) {
 
 void ScheduleChart::setSchedule(const Schedule* schedule) {
     points_.clear();
+    std::vector<Cents>& without = values_[kWithoutExtras];
+    without.clear();
     if (schedule != nullptr) {
         period_ = schedule->loan.period;
         points_ = scheduleProgress(*schedule);
+        if (schedule->extras) {
+            without.reserve(schedule->extras->balancesWithout.size() + 1);
+            without.push_back(schedule->amountCents);
+            without.insert(without.end(), schedule->extras->balancesWithout.begin(),
+                           schedule->extras->balancesWithout.end());
+        }
     }
     largest_ = 1;
     for (const ProgressLine line : kProgressLines) {
@@ -87,15 +100,29 @@ void ScheduleChart::setSchedule(const Schedule* schedule) {
         values.resize(points_.size());
         std::transform(points_.begin(), points_.end(), values.begin(),
                        [line](const ScheduleProgress& point) { return lineValue(point, line); });
+    }
+    for (const std::vector<Cents>& values : values_) {
         if (!values.empty()) {
             largest_ = std::max(largest_, *std::max_element(values.begin(), values.end()));
         }
     }
-    keptColumns_ = 0;
+    keptColumns_.fill(0);
     cursor_ = 0;
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
     update();
+}
+
+// The three lines, and the balance without extras where the schedule carries them.
+std::vector<std::size_t> ScheduleChart::linesShown() const {
+    std::vector<std::size_t> lines(values_[kWithoutExtras].empty() ? kWithoutExtras : kLines);
+    std::iota(lines.begin(), lines.end(), std::size_t{0});
+    return lines;
+}
+
+std::size_t ScheduleChart::paymentsWithoutExtras() const {
+    const std::size_t points = values_[kWithoutExtras].size();
+    return points == 0 ? 0 : points - 1;
 }
 
 QSize ScheduleChart::sizeHint() const {
@@ -113,7 +140,10 @@ ScheduleChart::Axes ScheduleChart::computeAxes() const {
     result.moneyStep = niceStep(static_cast<double>(largest_) / 100, 5);
     result.moneyMax =
         std::ceil(static_cast<double>(largest_) / 100 / result.moneyStep) * result.moneyStep;
-    const double years = points_.empty() ? 1 : std::max(points_.back().years, 1.0 / 12);
+    // The loan without extras may run longer than the one shown: the scale holds both.
+    const double payments = static_cast<double>(std::max(lastPayment(), paymentsWithoutExtras()));
+    const double years =
+        points_.empty() ? 1 : std::max(payments / periodsPerYear(period_), 1.0 / 12);
     result.yearsStep = std::max(niceStep(years, 8), 1.0);
     result.yearsMax = std::ceil(years / result.yearsStep) * result.yearsStep;
 
@@ -133,6 +163,19 @@ QPointF ScheduleChart::at(const Axes& axes, double years, Cents cents) const {
     return {x, y};
 }
 
+// Payments are evenly spaced in time, a payment period each.
+QPointF ScheduleChart::atPayment(const Axes& axes, std::size_t payments, Cents cents) const {
+    return at(axes, static_cast<double>(payments) / periodsPerYear(period_), cents);
+}
+
+std::optional<QPointF> ScheduleChart::placeWithoutExtras(std::size_t payments) const {
+    const std::vector<Cents>& without = values_[kWithoutExtras];
+    if (payments >= without.size()) {
+        return std::nullopt;
+    }
+    return atPayment(computeAxes(), payments, without[payments]);
+}
+
 QPointF ScheduleChart::placeOf(ProgressLine line, std::size_t payments) const {
     if (payments >= points_.size()) {
         return {};
@@ -143,14 +186,20 @@ QPointF ScheduleChart::placeOf(ProgressLine line, std::size_t payments) const {
 
 // The balance in the desktop's highlight colour, solid; interest and principal in an orange and
 // a green made readable against the chart's background (lighter on a dark desktop), the one in
-// long dashes, the other in short ones, so that no line needs its colour to be told apart.
-// Two device-independent pixels: as thick, to the eye, at every scale.
-QPen ScheduleChart::designedPen(ProgressLine line) const {
+// long dashes, the other in short ones; the balance without extras in a purple, in dashes twice
+// as long again, so that no line needs its colour to be told apart. Two device-independent
+// pixels: as thick, to the eye, at every scale.
+QPen ScheduleChart::designedPen(std::size_t line) const {
     const QColor background = palette().color(QPalette::Base);
     QPen pen;
     pen.setWidthF(2);
     pen.setCapStyle(Qt::FlatCap);
-    switch (line) {
+    if (line == kWithoutExtras) {
+        pen.setColor(readableTextColour(QColor(0x80, 0x30, 0xa0), background));
+        pen.setDashPattern({10, 3});
+        return pen;
+    }
+    switch (kProgressLines.at(line)) {
         case ProgressLine::Balance:
             pen.setColor(readableTextColour(palette().color(QPalette::Highlight), background));
             break;
@@ -201,23 +250,22 @@ void ScheduleChart::drawLines(QPainter& painter, const Axes& axes) {
     // A column of four device pixels: a bend within it does not show in a line two pixels
     // wide, and each point fewer is less to stroke.
     const double columnsAcross = axes.plot.width() * painter.device()->devicePixelRatio() / 4;
-    const auto columns = static_cast<std::size_t>(
-        std::max(std::ceil(columnsAcross * points_.back().years / axes.yearsMax), 0.0) + 1);
-    if (columns != keptColumns_) {
-        for (const ProgressLine line : kProgressLines) {
-            const auto index = static_cast<std::size_t>(line);
-            kept_[index] = pointsForColumns(values_[index], columns);
+    const double perYear = periodsPerYear(period_);
+    for (const std::size_t line : linesShown()) {
+        const std::vector<Cents>& values = values_.at(line);
+        const double lineYears = static_cast<double>(values.size() - 1) / perYear;
+        const auto columns = static_cast<std::size_t>(
+            std::max(std::ceil(columnsAcross * lineYears / axes.yearsMax), 0.0) + 1);
+        if (columns != keptColumns_.at(line)) {
+            kept_.at(line) = pointsForColumns(values, columns);
+            keptColumns_.at(line) = columns;
         }
-        keptColumns_ = columns;
-    }
-    for (const ProgressLine line : kProgressLines) {
-        const auto index = static_cast<std::size_t>(line);
         QPolygonF polyline;
-        polyline.reserve(static_cast<qsizetype>(kept_[index].size()));
-        for (const std::size_t kept : kept_[index]) {
-            polyline.append(at(axes, points_[kept].years, values_[index][kept]));
+        polyline.reserve(static_cast<qsizetype>(kept_.at(line).size()));
+        for (const std::size_t kept : kept_.at(line)) {
+            polyline.append(atPayment(axes, kept, values[kept]));
         }
-        painter.setPen(linePen(line));
+        painter.setPen(pens_.at(line));
         painter.drawPolyline(polyline);
     }
 }
@@ -271,10 +319,12 @@ void ScheduleChart::drawCursor(QPainter& painter, const Axes& axes) const {
     const double x = at(axes, point.years, 0).x();
     painter.setPen(QPen(text, 1, Qt::DashLine));
     painter.drawLine(QPointF(x, axes.plot.top()), QPointF(x, axes.plot.bottom()));
-    for (const ProgressLine line : kProgressLines) {
-        painter.setPen(QPen(linePen(line).color(), 2));
-        painter.setBrush(palette().color(QPalette::Base));
-        painter.drawEllipse(at(axes, point.years, lineValue(point, line)), 4, 4);
+    for (const std::size_t line : linesShown()) {
+        if (cursor_ < values_.at(line).size()) {
+            painter.setPen(QPen(pens_.at(line).color(), 2));
+            painter.setBrush(palette().color(QPalette::Base));
+            painter.drawEllipse(atPayment(axes, cursor_, values_.at(line)[cursor_]), 4, 4);
+        }
     }
     const double line = fontMetrics().height();
     const QString values = valuesOf(cursor_);
@@ -306,7 +356,7 @@ std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
     std::vector<QRectF> places;
     double x = left;
     double y = line * 0.25;
-    for (const ProgressLine series : kProgressLines) {
+    for (const std::size_t series : linesShown()) {
         const double entryWidth = line * 3 + metrics.horizontalAdvance(lineName(series)) + 2;
         if (x > left && x + entryWidth > width()) {
             x = left;
@@ -322,9 +372,9 @@ std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
 void ScheduleChart::drawLegend(QPainter& painter, const Axes& axes) const {
     const std::vector<QRectF> places = legendPlaces(axes.plot.left());
     const double line = fontMetrics().height();
-    for (const ProgressLine series : kProgressLines) {
-        const QRectF& place = places[static_cast<std::size_t>(series)];
-        painter.setPen(linePen(series));
+    for (const std::size_t series : linesShown()) {
+        const QRectF& place = places.at(series);
+        painter.setPen(pens_.at(series));
         const double middle = place.center().y();
         painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + line * 2.5, middle));
         painter.setPen(palette().color(QPalette::Text));
@@ -339,9 +389,14 @@ QString ScheduleChart::valuesOf(std::size_t payments) const {
     const QString when = point.payments == 0
                              ? tr("Before the first payment")
                              : tr("After payment %1 (year %2)").arg(point.payments).arg(point.year);
-    return tr("%1\nBalance: %2\nInterest paid: %3\nPrincipal paid: %4")
-        .arg(when, money(point.sums.balance), money(point.sums.interest),
-             money(point.sums.principal));
+    QString values = tr("%1\nBalance: %2\nInterest paid: %3\nPrincipal paid: %4")
+                         .arg(when, money(point.sums.balance), money(point.sums.interest),
+                              money(point.sums.principal));
+    if (payments < values_[kWithoutExtras].size()) {
+        values += tr("\nBalance without extra payments: %1")
+                      .arg(money(values_[kWithoutExtras][payments]));
+    }
+    return values;
 }
 
 QString ScheduleChart::valuesAt(QPoint position) const {

@@ -1,19 +1,21 @@
 #pragma once
 
 // A line chart of a payment schedule over time: the balance still owed, and the interest and the
-// principal paid so far. Drawn with QPainter in the widget's palette, in device-independent
-// units, so it is crisp at any scale. Each line has a dash pattern of its own besides its
-// colour, so the lines stay apart for a reader who does not tell the colours apart, and in
-// greyscale. A line is drawn from only the points its pixel columns need, so a resize costs the
-// same for 100,000 payments as for 300. The values under the mouse show as a tooltip; with the
-// keyboard focus, arrow keys move a cursor through the payments, its values shown on the chart
-// and given to screen readers as the chart's value.
+// principal paid so far; with extra payments also the balance the loan would have without them.
+// Drawn with QPainter in the widget's palette, in device-independent units, so it is crisp at any
+// scale. Each line has a dash pattern of its own besides its colour, so the lines stay apart for a
+// reader who does not tell the colours apart, and in greyscale. A line is drawn from only the
+// points its pixel columns need, so a resize costs the same for 100,000 payments as for 300. The
+// values under the mouse show as a tooltip; with the keyboard focus, arrow keys move a cursor
+// through the payments, its values shown on the chart and given to screen readers as the chart's
+// value.
 
 #include <QPen>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "calc/format_settings.h"
@@ -39,6 +41,11 @@ class ScheduleChart : public QWidget {
     QRectF plotArea() const { return computeAxes().plot; }
     // Where `line` is drawn after `payments` payments, in the widget's coordinates.
     QPointF placeOf(ProgressLine line, std::size_t payments) const;
+    // Where the balance without extra payments is drawn after `payments` payments of that loan;
+    // nothing when the schedule carries no extras or that loan makes fewer payments.
+    std::optional<QPointF> placeWithoutExtras(std::size_t payments) const;
+    // The payments of the loan without extras; 0 when the schedule carries none.
+    std::size_t paymentsWithoutExtras() const;
 
     // What the chart shows, in a sentence: its text alternative for screen readers.
     QString textAlternative() const;
@@ -70,9 +77,14 @@ class ScheduleChart : public QWidget {
 
     Axes computeAxes() const;
     QPointF at(const Axes& axes, double years, Cents cents) const;
-    QPen designedPen(ProgressLine line) const;
+    // The three lines of kProgressLines by their index, then the balance without extras.
+    static constexpr std::size_t kWithoutExtras = kProgressLines.size();
+    static constexpr std::size_t kLines = kWithoutExtras + 1;
+    std::vector<std::size_t> linesShown() const;
+
+    QPointF atPayment(const Axes& axes, std::size_t payments, Cents cents) const;
+    QPen designedPen(std::size_t line) const;
     void choosePens();
-    const QPen& linePen(ProgressLine line) const { return pens_[static_cast<std::size_t>(line)]; }
     QString wholeMoney(double units) const;
     QString valuesOf(std::size_t payments) const;
     void drawAxes(QPainter& painter, const Axes& axes) const;
@@ -85,13 +97,14 @@ class ScheduleChart : public QWidget {
     FormatSettings settings_;
     std::vector<ScheduleProgress> points_;
     Period period_ = Period::Monthly;
-    // Each line's values, point by point, and the largest of them all.
-    std::array<std::vector<Cents>, kProgressLines.size()> values_;
+    // Each line's values, payment by payment from none made, and the largest of them all. The
+    // balance without extras is empty for a schedule without extras, and may be the longest.
+    std::array<std::vector<Cents>, kLines> values_;
     Cents largest_ = 1;
-    std::array<QPen, kProgressLines.size()> pens_;
+    std::array<QPen, kLines> pens_;
     // The points each line is drawn from at the width they were chosen for.
-    std::size_t keptColumns_ = 0;
-    std::array<std::vector<std::size_t>, kProgressLines.size()> kept_;
+    std::array<std::size_t, kLines> keptColumns_{};
+    std::array<std::vector<std::size_t>, kLines> kept_;
     std::size_t cursor_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <variant>
 
 #include "calc/display_formats.h"
@@ -22,6 +23,23 @@ QString shortDateFormat() {
 
 QString dateText(const CivilDate& date) {
     return QLocale().toString(QDate(date.year, date.month, date.day), shortDateFormat());
+}
+
+std::optional<CivilDate> readDateText(std::string_view text) {
+    const QString typed =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    const QDate date = QLocale().toDate(typed, shortDateFormat());
+    if (date.isValid() && date.year() >= 1 && date.year() <= 9999) {
+        return CivilDate{date.year(), date.month(), date.day()};
+    }
+    return parseIsoDate(typed.toStdString());
+}
+
+QString longDateText(const CivilDate& date) {
+    // The weekday would be one more thing to read in a sentence about years.
+    static const QRegularExpression weekday(QStringLiteral("\\s*dddd\\W*"));
+    const QString format = QLocale().dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+    return QLocale().toString(QDate(date.year, date.month, date.day), format);
 }
 
 QString cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,

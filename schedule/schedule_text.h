@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "calc/format_settings.h"
 #include "calc/schedule_columns.h"
@@ -17,6 +19,10 @@ QString currencyText(Cents cents, const FormatSettings& settings);
 QString shortDateFormat();
 // A payment date in that format.
 QString dateText(const CivilDate& date);
+// A date as the user writes it: in that format, or as YYYY-MM-DD; nothing for no real date.
+std::optional<CivilDate> readDateText(std::string_view text);
+// A date in the user's long format without the weekday: "1 March 2050", "March 1, 2050".
+QString longDateText(const CivilDate& date);
 
 // A cell of the schedule's table: a count in digits, a date (empty when none), an amount, or a
 // range's two ends joined.

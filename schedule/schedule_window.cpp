@@ -30,6 +30,7 @@
 #include "platform/message_box.h"
 #include "platform/message_text.h"
 #include "schedule/csv_file_name.h"
+#include "schedule/extra_payments_panel.h"
 #include "schedule/print_paper.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
@@ -90,14 +91,18 @@ void ScheduleWindow::build() {
     layout->addWidget(outdatedNote_);
     layout->addWidget(summary_);
     layout->addLayout(buildChoices());
+    extras_ = new ExtraPaymentsPanel(this);
+    layout->addWidget(extras_);
     layout->addWidget(buildTableAndChart(), 1);
     layout->addLayout(buildButtons());
 
     setTabOrder(everyPayment_, yearly_);
     setTabOrder(yearly_, dated_);
     setTabOrder(dated_, firstDate_);
-    // Screen order: the choices, the table and the chart beside it, the buttons.
-    setTabOrder(firstDate_, table_);
+    // Screen order: the choices, the extra payments, the table and the chart beside it, the
+    // buttons.
+    setTabOrder(firstDate_, extras_->firstInTabOrder());
+    setTabOrder(extras_->lastInTabOrder(), table_);
     setTabOrder(table_, chart_);
     setTabOrder(chart_, copyButton_);
     setTabOrder(copyButton_, saveButton_);
@@ -195,6 +200,11 @@ void ScheduleWindow::connectControls() {
                     refresh();
                 }
             }));
+    connect(extras_, &ExtraPaymentsPanel::planChanged, this, guarded([this] {
+                if (readPlan()) {
+                    refresh();
+                }
+            }));
     connect(copyButton_, &QPushButton::clicked, this, guarded([this] { copyTable(); }));
     connect(table_, &ScheduleTable::copyRequested, this, guarded([this] { copySelectedRows(); }));
     connect(saveButton_, &QPushButton::clicked, this, guarded([this] { saveCsvAs(); }));
@@ -209,6 +219,8 @@ void ScheduleWindow::setLoan(const Loan& loan, const QString& calculatorsTotalPa
     calculatorsTotalPaid_ = calculatorsTotalPaid;
     paymentRowBeforeYearly_.reset();
     setOutdated(false);
+    // The plan's yearly payment is read against the new loan's payments a year.
+    readPlan();
     refresh();
 }
 
@@ -306,6 +318,42 @@ void ScheduleWindow::showDateField() {
     firstDate_->setEnabled(dated_->isChecked());
 }
 
+ExtraPaymentsText ScheduleWindow::extraPaymentsText() const {
+    return extras_->text();
+}
+
+void ScheduleWindow::setExtraPaymentsText(const ExtraPaymentsText& text) {
+    extras_->setText(text);
+    if (readPlan()) {
+        refresh();
+    }
+}
+
+bool ScheduleWindow::extraPaymentsShown() const {
+    return extras_->isExpanded();
+}
+
+void ScheduleWindow::showExtraPayments(bool shown) {
+    extras_->setExpanded(shown);
+}
+
+// The plan as typed becomes the one the schedule is built with, or its fault is shown and the
+// plan before stays. Without a loan there is no period to read a yearly payment against: the
+// texts wait for one.
+bool ScheduleWindow::readPlan() {
+    if (!loan_) {
+        return false;
+    }
+    const ExtraPaymentsReading reading =
+        readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
+    extras_->showProblem(QString::fromStdString(reading.message));
+    if (!reading.extras) {
+        return false;
+    }
+    plan_ = *reading.extras;
+    return true;
+}
+
 std::optional<CivilDate> ScheduleWindow::chosenDate() const {
     const QDate date = firstDate_->date();
     if (!dated_->isChecked() || date == kNoDate) {
@@ -322,6 +370,7 @@ void ScheduleWindow::refresh() {
     }
     Loan dated = *loan_;
     dated.firstPaymentDate = chosenDate();
+    dated.extras = plan_;
     // Built before the model's reset begins, which leaves the reset only a move to make.
     ScheduleOutcome built = buildSchedule(dated);
     model_->replaceSchedule([this, &built]() noexcept {
@@ -331,6 +380,9 @@ void ScheduleWindow::refresh() {
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
+    extras_->showOutcome(savingsText(), plan_,
+                         outcome_.schedule ? outcome_.schedule->extras : std::nullopt,
+                         periodsPerYear(dated.period));
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
         needsRows->setEnabled(outcome_.schedule.has_value());
     }
@@ -356,6 +408,17 @@ QString ScheduleWindow::summary() const {
     }
     return text + tr("; total paid %1, interest %2")
                       .arg(totalPaidText(schedule), money(schedule.totals.interest));
+}
+
+// What the extras save, with the new last payment's date in a dated schedule; empty without
+// extras.
+QString ScheduleWindow::savingsText() const {
+    if (!outcome_.schedule || !outcome_.schedule->extras) {
+        return {};
+    }
+    const ExtraSavings& savings = outcome_.schedule->extras->savings;
+    const QString lastDate = savings.lastDate ? longDateText(*savings.lastDate) : QString();
+    return QString::fromStdString(savingsSentence(savings, settings_, lastDate.toStdString()));
 }
 
 // The schedule's total; where the calculator shows another one (the payment, before its rounding

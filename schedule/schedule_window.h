@@ -2,13 +2,17 @@
 
 // The "Payment schedule" window: the schedule of the loan last calculated in the calculator
 // window, as a table (every payment or one line per year) and a chart, with an optional first
-// payment date, and the table to the clipboard, to a CSV file or to a printer. An ordinary,
-// resizable top-level window laid out by Qt, in the desktop's scale and palette.
+// payment date and extra payments, and the table to the clipboard, to a CSV file or to a
+// printer. An ordinary, resizable top-level window laid out by Qt, in the desktop's scale and
+// palette. Each edit of the extra payments reads the plan: a faulty one is named in the extras'
+// part and the schedule stays; a sound one rebuilds the schedule, which the table, the chart,
+// the summary and the savings line follow.
 
 #include <QDate>
 #include <QWidget>
 #include <optional>
 
+#include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 #include "calc/schedule.h"
 
@@ -23,6 +27,7 @@ class QSplitter;
 
 namespace plimsa {
 
+class ExtraPaymentsPanel;
 class ScheduleChart;
 class ScheduleModel;
 class ScheduleTable;
@@ -49,6 +54,14 @@ class ScheduleWindow : public QWidget {
     void setView(ScheduleView view);
     // Nothing: no dates.
     void setFirstPaymentDate(std::optional<CivilDate> date);
+    std::optional<CivilDate> firstPaymentDate() const { return chosenDate(); }
+
+    // The extra payments as typed; setting them shows the plan's schedule as editing would.
+    ExtraPaymentsText extraPaymentsText() const;
+    void setExtraPaymentsText(const ExtraPaymentsText& text);
+    // Whether the extra payments' fields are shown.
+    bool extraPaymentsShown() const;
+    void showExtraPayments(bool shown);
 
     // The routes of the buttons, without their dialogs. Copy puts the whole table on the
     // clipboard; Ctrl+C in the table the rows selected there, in the same form.
@@ -69,6 +82,8 @@ class ScheduleWindow : public QWidget {
     QLayout* buildButtons();
     void connectControls();
     void refresh();
+    bool readPlan();
+    QString savingsText() const;
     void fitColumns();
     void saveCsvAs();
     void printWithDialog();
@@ -85,6 +100,8 @@ class ScheduleWindow : public QWidget {
     std::optional<int> paymentRowBeforeYearly_;
     ScheduleOutcome outcome_;
     QDate lastChosenDate_;
+    // The extra payments last read without a fault.
+    ExtraPayments plan_;
 
     ScheduleModel* model_ = nullptr;
     QLabel* summary_ = nullptr;
@@ -93,6 +110,7 @@ class ScheduleWindow : public QWidget {
     QRadioButton* yearly_ = nullptr;
     QCheckBox* dated_ = nullptr;
     QDateEdit* firstDate_ = nullptr;
+    ExtraPaymentsPanel* extras_ = nullptr;
     ScheduleTable* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
     QSplitter* splitter_ = nullptr;

@@ -1,0 +1,359 @@
+#include "schedule/extra_payments_panel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "platform/accessibility.h"
+#include "platform/message_text.h"
+#include "schedule/schedule_text.h"
+
+namespace plimsa {
+
+namespace {
+
+enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn, kLumpSumColumns };
+
+// A cell's edit reaches the list with each key, as the fields' do, not only when it ends: the
+// schedule follows the user's typing in the list too.
+class LiveEditDelegate : public QStyledItemDelegate {
+  public:
+    explicit LiveEditDelegate(QTableWidget* table) : QStyledItemDelegate(table), table_(table) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            connect(line, &QLineEdit::textEdited, line,
+                    [table = table_, cell = QPersistentModelIndex(index)](const QString& typed) {
+                        table->model()->setData(cell, typed);
+                    });
+        }
+        return editor;
+    }
+
+  private:
+    QTableWidget* table_;
+};
+
+QLabel* captionFor(const QString& caption, QWidget* field, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    nameAfterCaption(field, caption);
+    return label;
+}
+
+QLineEdit* field(const char* name, int characters, QWidget* parent) {
+    auto* created = new QLineEdit(parent);
+    created->setObjectName(QLatin1String(name));
+    created->setMaximumWidth(created->fontMetrics().averageCharWidth() * characters +
+                             created->fontMetrics().height());
+    return created;
+}
+
+QLabel* note(const char* name, QWidget* parent) {
+    auto* created = new QLabel(parent);
+    created->setObjectName(QLatin1String(name));
+    created->setWordWrap(true);
+    return created;
+}
+
+// Why a lump sum at `at` paid nothing: its payment is never reached, or its date finds no
+// payment dates.
+QString unpaidLumpSumNote(const std::variant<int, CivilDate>& at, bool dated) {
+    if (const auto* payment = std::get_if<int>(&at)) {
+        return messageText(messages::kExtraNeverReachedLumpSum).arg(*payment);
+    }
+    const QString date = dateText(std::get<CivilDate>(at));
+    return messageText(dated ? messages::kExtraNeverReachedLumpSumDate
+                             : messages::kExtraLumpSumUndated)
+        .arg(date);
+}
+
+QString cellText(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item == nullptr ? QString() : item->text();
+}
+
+}  // namespace
+
+ExtraPaymentsPanel::ExtraPaymentsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("extrapayments"));
+    toggle_ = new QPushButton(tr("E&xtra payments"), this);
+    toggle_->setObjectName(QStringLiteral("extrasbutton"));
+    toggle_->setCheckable(true);
+    toggle_->setAutoDefault(false);
+
+    savings_ = note("savings", this);
+    savings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problem_ = note("extrasproblem", this);
+    QFont bold = problem_->font();
+    bold.setBold(true);
+    problem_->setFont(bold);
+    problem_->hide();
+
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(savings_);
+    lines->addWidget(problem_);
+    auto* header = new QHBoxLayout;
+    header->addWidget(toggle_, 0, Qt::AlignTop);
+    header->addLayout(lines, 1);
+
+    body_ = buildFields();
+    body_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(body_);
+
+    connect(toggle_, &QPushButton::toggled, body_, &QWidget::setVisible);
+    for (QLineEdit* edited : {everyPayment_, everyPaymentFrom_, everyYear_, everyYearAt_}) {
+        connect(edited, &QLineEdit::textChanged, this, &ExtraPaymentsPanel::planChanged);
+    }
+    connect(lumpSums_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+        if (item->column() != kNoteColumn) {
+            emit planChanged();
+        }
+    });
+    connect(addLumpSum_, &QPushButton::clicked, this, &ExtraPaymentsPanel::addLumpSum);
+    connect(removeLumpSum_, &QPushButton::clicked, this, &ExtraPaymentsPanel::removeLumpSums);
+    connect(lumpSums_, &QTableWidget::itemSelectionChanged, this,
+            [this] { removeLumpSum_->setEnabled(!lumpSums_->selectedItems().isEmpty()); });
+    connect(shortenTerm_, &QRadioButton::toggled, this, &ExtraPaymentsPanel::planChanged);
+}
+
+// In screen order: the two regular kinds with their notes, the lump sums, the choice.
+QWidget* ExtraPaymentsPanel::buildFields() {
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("extrasfields"));
+    everyPayment_ = field("everypaymented", 14, body);
+    everyPaymentFrom_ = field("everypaymentfromed", 7, body);
+    everyPaymentFrom_->setPlaceholderText(QStringLiteral("1"));
+    everyPaymentNote_ = note("everypaymentnote", body);
+    everyYear_ = field("everyyeared", 14, body);
+    everyYearAt_ = field("everyyearated", 7, body);
+    everyYearAt_->setPlaceholderText(tr("last"));
+    everyYearNote_ = note("everyyearnote", body);
+
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(captionFor(tr("Every payme&nt:"), everyPayment_, body), 0, 0);
+    grid->addWidget(everyPayment_, 0, 1);
+    grid->addWidget(captionFor(tr("fr&om payment:"), everyPaymentFrom_, body), 0, 2);
+    grid->addWidget(everyPaymentFrom_, 0, 3);
+    grid->addWidget(everyPaymentNote_, 0, 4);
+    grid->addWidget(captionFor(tr("Every yea&r:"), everyYear_, body), 1, 0);
+    grid->addWidget(everyYear_, 1, 1);
+    grid->addWidget(captionFor(tr("a&t payment of the year:"), everyYearAt_, body), 1, 2);
+    grid->addWidget(everyYearAt_, 1, 3);
+    grid->addWidget(everyYearNote_, 1, 4);
+    grid->setColumnStretch(4, 1);
+    grid->addWidget(buildLumpSums(), 2, 0, 1, 5);
+
+    shortenTerm_ = new QRadioButton(tr("S&horten the term"), body);
+    shortenTerm_->setObjectName(QStringLiteral("shortenrb"));
+    shortenTerm_->setChecked(true);
+    lowerPayment_ = new QRadioButton(tr("Lo&wer the payment"), body);
+    lowerPayment_->setObjectName(QStringLiteral("lowerrb"));
+    auto* effects = new QButtonGroup(body);
+    effects->addButton(shortenTerm_);
+    effects->addButton(lowerPayment_);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(shortenTerm_);
+    choice->addWidget(lowerPayment_);
+    choice->addStretch();
+    grid->addLayout(choice, 3, 0, 1, 5);
+
+    setTabOrder(everyPayment_, everyPaymentFrom_);
+    setTabOrder(everyPaymentFrom_, everyYear_);
+    setTabOrder(everyYear_, everyYearAt_);
+    setTabOrder(everyYearAt_, lumpSums_);
+    setTabOrder(lumpSums_, addLumpSum_);
+    setTabOrder(addLumpSum_, removeLumpSum_);
+    setTabOrder(removeLumpSum_, shortenTerm_);
+    setTabOrder(shortenTerm_, lowerPayment_);
+    return body;
+}
+
+// A small list, a few rows high, with its buttons beside it.
+QWidget* ExtraPaymentsPanel::buildLumpSums() {
+    auto* box = new QWidget(this);
+    lumpSums_ = new QTableWidget(0, kLumpSumColumns, box);
+    lumpSums_->setObjectName(QStringLiteral("lumpsumtable"));
+    lumpSums_->setHorizontalHeaderLabels({tr("At payment or date"), tr("Amount"), tr("Note")});
+    lumpSums_->verticalHeader()->hide();
+    lumpSums_->horizontalHeader()->setStretchLastSection(true);
+    lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_));
+    lumpSums_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    lumpSums_->setTabKeyNavigation(false);
+    const int rowHeight = fontMetrics().height() + 6;
+    lumpSums_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    lumpSums_->setFixedHeight(rowHeight * 5);
+    for (const int column : {kAtColumn, kAmountColumn}) {
+        lumpSums_->setColumnWidth(column, fontMetrics().averageCharWidth() * 20);
+    }
+
+    auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, box);
+    addLumpSum_ = new QPushButton(tr("&Add"), box);
+    addLumpSum_->setObjectName(QStringLiteral("addlumpbutton"));
+    addLumpSum_->setAutoDefault(false);
+    removeLumpSum_ = new QPushButton(tr("Remo&ve"), box);
+    removeLumpSum_->setObjectName(QStringLiteral("removelumpbutton"));
+    removeLumpSum_->setAutoDefault(false);
+    removeLumpSum_->setEnabled(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(addLumpSum_);
+    buttons->addWidget(removeLumpSum_);
+    buttons->addStretch();
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption, 0, 0, Qt::AlignTop);
+    layout->addWidget(lumpSums_, 0, 1);
+    layout->addLayout(buttons, 0, 2);
+    layout->setColumnStretch(1, 1);
+    return box;
+}
+
+// A new row at the list's end, its note not for typing in.
+void ExtraPaymentsPanel::appendLumpSumRow() {
+    const QSignalBlocker quiet(lumpSums_);
+    const int row = lumpSums_->rowCount();
+    lumpSums_->insertRow(row);
+    for (int column = 0; column < kLumpSumColumns; ++column) {
+        auto* item = new QTableWidgetItem;
+        if (column == kNoteColumn) {
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        }
+        lumpSums_->setItem(row, column, item);
+    }
+    addLumpSum_->setEnabled(lumpSums_->rowCount() < kMaxLumpSums);
+}
+
+// The new row's place cell opens for typing; an empty row is no lump sum yet.
+void ExtraPaymentsPanel::addLumpSum() {
+    if (lumpSums_->rowCount() >= kMaxLumpSums) {
+        return;
+    }
+    appendLumpSumRow();
+    const int row = lumpSums_->rowCount() - 1;
+    lumpSums_->setCurrentCell(row, kAtColumn);
+    lumpSums_->setFocus();
+    lumpSums_->editItem(lumpSums_->item(row, kAtColumn));
+}
+
+void ExtraPaymentsPanel::removeLumpSums() {
+    QList<int> rows;
+    for (const QTableWidgetItem* item : lumpSums_->selectedItems()) {
+        rows.append(item->row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty()) {
+        return;
+    }
+    std::for_each(rows.rbegin(), rows.rend(), [this](int row) { lumpSums_->removeRow(row); });
+    addLumpSum_->setEnabled(true);
+    emit planChanged();
+}
+
+ExtraPaymentsText ExtraPaymentsPanel::text() const {
+    ExtraPaymentsText text;
+    text.everyPayment = everyPayment_->text().toStdString();
+    text.everyPaymentFrom = everyPaymentFrom_->text().toStdString();
+    text.everyYear = everyYear_->text().toStdString();
+    text.everyYearAt = everyYearAt_->text().toStdString();
+    for (int row = 0; row < lumpSums_->rowCount(); ++row) {
+        text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
+                                 cellText(*lumpSums_, row, kAmountColumn).toStdString()});
+    }
+    text.effect = lowerPayment_->isChecked() ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
+    return text;
+}
+
+void ExtraPaymentsPanel::setText(const ExtraPaymentsText& text) {
+    const QSignalBlocker quiet(this);
+    everyPayment_->setText(QString::fromStdString(text.everyPayment));
+    everyPaymentFrom_->setText(QString::fromStdString(text.everyPaymentFrom));
+    everyYear_->setText(QString::fromStdString(text.everyYear));
+    everyYearAt_->setText(QString::fromStdString(text.everyYearAt));
+    lumpSums_->setRowCount(0);
+    for (const LumpSumText& lumpSum : text.lumpSums) {
+        if (lumpSums_->rowCount() >= kMaxLumpSums) {
+            break;
+        }
+        appendLumpSumRow();
+        const int row = lumpSums_->rowCount() - 1;
+        lumpSums_->item(row, kAtColumn)->setText(QString::fromStdString(lumpSum.at));
+        lumpSums_->item(row, kAmountColumn)->setText(QString::fromStdString(lumpSum.amount));
+    }
+    (text.effect == ExtraEffect::LowerPayment ? lowerPayment_ : shortenTerm_)->setChecked(true);
+}
+
+bool ExtraPaymentsPanel::isExpanded() const {
+    return toggle_->isChecked();
+}
+
+void ExtraPaymentsPanel::setExpanded(bool expanded) {
+    toggle_->setChecked(expanded);
+}
+
+void ExtraPaymentsPanel::showProblem(const QString& message) {
+    problem_->setText(message);
+    problem_->setVisible(!message.isEmpty());
+}
+
+void ExtraPaymentsPanel::showOutcome(const QString& savings, const ExtraPayments& plan,
+                                     const std::optional<ExtraOutcome>& outcome,
+                                     int paymentsPerYear) {
+    savings_->setText(savings);
+    everyPaymentNote_->setText(
+        outcome && plan.everyPayment > 0 && !outcome->everyPaymentPaid
+            ? messageText(messages::kExtraNeverReachedEveryPayment).arg(plan.everyPaymentFrom)
+            : QString());
+    everyYearNote_->setText(outcome && plan.everyYear > 0 && !outcome->everyYearPaid
+                                ? messageText(messages::kExtraNeverReachedEveryYear)
+                                      .arg(plan.everyYearAt.value_or(paymentsPerYear))
+                                : QString());
+    markLumpSums(plan, outcome);
+}
+
+// A lump sum that paid nothing says why in its row's note, also its tooltip where the column is
+// too narrow for it.
+void ExtraPaymentsPanel::markLumpSums(const ExtraPayments& plan,
+                                      const std::optional<ExtraOutcome>& outcome) {
+    const QSignalBlocker quiet(lumpSums_);
+    for (int row = 0; row < lumpSums_->rowCount(); ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        QString why;
+        if (outcome && index < plan.lumpSums.size() && index < outcome->lumpSumsPaid.size() &&
+            plan.lumpSums[index].amount > 0 && !outcome->lumpSumsPaid[index]) {
+            why = unpaidLumpSumNote(plan.lumpSums[index].at, outcome->savings.lastDate.has_value());
+        }
+        QTableWidgetItem* noteItem = lumpSums_->item(row, kNoteColumn);
+        noteItem->setText(why);
+        noteItem->setToolTip(why);
+    }
+}
+
+QWidget* ExtraPaymentsPanel::firstInTabOrder() const {
+    return toggle_;
+}
+
+QWidget* ExtraPaymentsPanel::lastInTabOrder() const {
+    return lowerPayment_;
+}
+
+}  // namespace plimsa

@@ -1,0 +1,77 @@
+#pragma once
+
+// The schedule window's "Extra payments" part: a button that shows or hides its fields, the
+// savings line beside it, and the fields themselves: an amount with every payment from a payment
+// on, an amount once a year at a payment of the year, a list of lump sums with Add and Remove,
+// and the choice between a shorter term and a lower payment. It holds texts only: every edit
+// emits planChanged at once, and the window reads the plan, rebuilds the schedule and tells the
+// panel what came of it (a message for a faulty plan, the savings, the extras that paid nothing).
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "calc/extra_payments.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace plimsa {
+
+class ExtraPaymentsPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ExtraPaymentsPanel(QWidget* parent = nullptr);
+
+    ExtraPaymentsText text() const;
+    // Fills the fields without a planChanged for each: for a plan kept from an earlier run.
+    void setText(const ExtraPaymentsText& text);
+
+    bool isExpanded() const;
+    void setExpanded(bool expanded);
+
+    // The sentence that says what is wrong with the plan as typed; empty when nothing is.
+    void showProblem(const QString& message);
+    // What `plan` did in the schedule shown: the savings in a sentence (empty: no extras), and
+    // beside each extra that paid nothing why; a yearly extra without its payment of the year
+    // is at the year's last, of `paymentsPerYear`.
+    void showOutcome(const QString& savings, const ExtraPayments& plan,
+                     const std::optional<ExtraOutcome>& outcome, int paymentsPerYear);
+
+    // The first and last control in the Tab order, for the window's own order.
+    QWidget* firstInTabOrder() const;
+    QWidget* lastInTabOrder() const;
+
+  signals:
+    void planChanged();
+
+  private:
+    QWidget* buildFields();
+    QWidget* buildLumpSums();
+    void appendLumpSumRow();
+    void addLumpSum();
+    void removeLumpSums();
+    void markLumpSums(const ExtraPayments& plan, const std::optional<ExtraOutcome>& outcome);
+
+    QPushButton* toggle_ = nullptr;
+    QLabel* savings_ = nullptr;
+    QWidget* body_ = nullptr;
+    QLineEdit* everyPayment_ = nullptr;
+    QLineEdit* everyPaymentFrom_ = nullptr;
+    QLabel* everyPaymentNote_ = nullptr;
+    QLineEdit* everyYear_ = nullptr;
+    QLineEdit* everyYearAt_ = nullptr;
+    QLabel* everyYearNote_ = nullptr;
+    QTableWidget* lumpSums_ = nullptr;
+    QPushButton* addLumpSum_ = nullptr;
+    QPushButton* removeLumpSum_ = nullptr;
+    QRadioButton* shortenTerm_ = nullptr;
+    QRadioButton* lowerPayment_ = nullptr;
+    QLabel* problem_ = nullptr;
+};
+
+}  // namespace plimsa
