@@ -39,14 +39,21 @@ std::optional<WindowGeometry> readWindowGeometry(const QString& group) {
     return WindowGeometry{QPoint(left, top), QSize(width, height)};
 }
 
-void writeWindowGeometry(const QString& group, const WindowGeometry& geometry) {
-    const auto settings = SettingsStore::openSettings(SettingsStore::Scope::User, true);
+std::unique_ptr<QSettings> openPerUserStoreToWrite() {
+    auto settings = SettingsStore::openSettings(SettingsStore::Scope::User, true);
     if (settings == nullptr) {
-        return;
+        return nullptr;
     }
-    // A file Qt cannot parse wholly is left as the user wrote it.
     settings->allKeys();
     if (settings->status() != QSettings::NoError) {
+        return nullptr;
+    }
+    return settings;
+}
+
+void writeWindowGeometry(const QString& group, const WindowGeometry& geometry) {
+    const auto settings = openPerUserStoreToWrite();
+    if (settings == nullptr) {
         return;
     }
     const std::array<int, kKeys.size()> values{

@@ -7,8 +7,10 @@
 // no integer, is as if nothing were kept, and never reaches the user as an error.
 
 #include <QPoint>
+#include <QSettings>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace plimsa {
@@ -20,5 +22,10 @@ struct WindowGeometry {
 
 std::optional<WindowGeometry> readWindowGeometry(const QString& group);
 void writeWindowGeometry(const QString& group, const WindowGeometry& geometry);
+
+// The per-user store, opened (and created) to keep a window's own values in it; nothing when it
+// cannot be opened or written, or when Qt could not parse all of it: the file is then left as
+// the user wrote it.
+std::unique_ptr<QSettings> openPerUserStoreToWrite();
 
 }  // namespace plimsa

@@ -12,6 +12,7 @@
 #include "platform/message_text.h"
 #include "schedule/schedule_placement.h"
 #include "schedule/schedule_window.h"
+#include "schedule/schedule_window_store.h"
 
 namespace plimsa {
 
@@ -56,12 +57,14 @@ ScheduleOpener::ScheduleOpener(QWidget* calculator, const Entries& entries,
 ScheduleOpener::~ScheduleOpener() {
     if (window_ && window_->isVisible()) {
         keepScheduleWindowPlace(*window_);
+        keepScheduleWindowChoices(*window_);
     }
 }
 
 bool ScheduleOpener::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.get() && event->type() == QEvent::Close) {
         keepScheduleWindowPlace(*window_);
+        keepScheduleWindowChoices(*window_);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -112,6 +115,7 @@ void ScheduleOpener::open() {
     if (firstOpening) {
         window_ = std::make_unique<ScheduleWindow>(settings_);
         window_->installEventFilter(this);
+        restoreScheduleWindowChoices(*window_);
     }
     window_->setLoan(*calculatedLoan_, calculatedTotalPaid_);
     if (!window_->outcome().schedule) {

@@ -50,7 +50,7 @@ class ScheduleOpener : public QObject {
     std::unique_ptr<QMenu> backgroundMenu();
 
   protected:
-    // Closing the schedule window keeps its place and size for the next run.
+    // Closing the schedule window keeps its place, size and choices for the next run.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,0 +1,101 @@
+#include "schedule/schedule_window_store.h"
+
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "calc/civil_date.h"
+#include "platform/settings_store.h"
+#include "platform/window_geometry_store.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_window.h"
+
+namespace plimsa {
+
+namespace {
+
+const QString kGroup = QStringLiteral("ScheduleWindow");
+const QString kLumpSums = QStringLiteral("ExtraLumpSums");
+const QString kYearly = QStringLiteral("Yearly");
+const QString kLowerPayment = QStringLiteral("LowerPayment");
+const QString kYes = QStringLiteral("1");
+
+// A value of another type than a text (a list, bytes) reads as an empty text.
+std::string readText(const QSettings& settings, const QString& key) {
+    return settings.value(key).toString().toStdString();
+}
+
+void writeText(QSettings& settings, const QString& key, const std::string& text) {
+    settings.setValue(key, QString::fromStdString(text));
+}
+
+}  // namespace
+
+void restoreScheduleWindowChoices(ScheduleWindow& window) {
+    const auto settings = SettingsStore::openSettings(SettingsStore::Scope::User, false);
+    if (settings == nullptr) {
+        return;
+    }
+    settings->beginGroup(kGroup);
+    window.setView(settings->value(QStringLiteral("View")).toString() == kYearly
+                       ? ScheduleView::Yearly
+                       : ScheduleView::Payments);
+    window.setFirstPaymentDate(parseIsoDate(readText(*settings, QStringLiteral("FirstDate"))));
+
+    ExtraPaymentsText extras;
+    extras.everyPayment = readText(*settings, QStringLiteral("ExtraEveryPayment"));
+    extras.everyPaymentFrom = readText(*settings, QStringLiteral("ExtraEveryPaymentFrom"));
+    extras.everyYear = readText(*settings, QStringLiteral("ExtraEveryYear"));
+    extras.everyYearAt = readText(*settings, QStringLiteral("ExtraEveryYearAt"));
+    extras.effect = settings->value(QStringLiteral("ExtraEffect")).toString() == kLowerPayment
+                        ? ExtraEffect::LowerPayment
+                        : ExtraEffect::ShortenTerm;
+    // A hand-made count is believed only as far as the list's own limit.
+    const int lumpSums = std::min(settings->beginReadArray(kLumpSums), kMaxLumpSums);
+    for (int row = 0; row < lumpSums; ++row) {
+        settings->setArrayIndex(row);
+        extras.lumpSums.push_back({readText(*settings, QStringLiteral("At")),
+                                   readText(*settings, QStringLiteral("Amount"))});
+    }
+    settings->endArray();
+    window.setExtraPaymentsText(extras);
+    window.showExtraPayments(settings->value(QStringLiteral("ExtrasShown")).toString() == kYes);
+}
+
+void keepScheduleWindowChoices(const ScheduleWindow& window) {
+    const auto settings = openPerUserStoreToWrite();
+    if (settings == nullptr) {
+        return;
+    }
+    settings->beginGroup(kGroup);
+    settings->setValue(QStringLiteral("View"), window.model().view() == ScheduleView::Yearly
+                                                   ? kYearly
+                                                   : QStringLiteral("Payments"));
+    writeText(*settings, QStringLiteral("FirstDate"), isoDateText(window.firstPaymentDate()));
+
+    const ExtraPaymentsText extras = window.extraPaymentsText();
+    writeText(*settings, QStringLiteral("ExtraEveryPayment"), extras.everyPayment);
+    writeText(*settings, QStringLiteral("ExtraEveryPaymentFrom"), extras.everyPaymentFrom);
+    writeText(*settings, QStringLiteral("ExtraEveryYear"), extras.everyYear);
+    writeText(*settings, QStringLiteral("ExtraEveryYearAt"), extras.everyYearAt);
+    settings->setValue(QStringLiteral("ExtraEffect"), extras.effect == ExtraEffect::LowerPayment
+                                                          ? kLowerPayment
+                                                          : QStringLiteral("ShortenTerm"));
+    // Rows of an earlier, longer list do not linger.
+    settings->remove(kLumpSums);
+    settings->beginWriteArray(kLumpSums, static_cast<int>(extras.lumpSums.size()));
+    for (std::size_t row = 0; row < extras.lumpSums.size(); ++row) {
+        settings->setArrayIndex(static_cast<int>(row));
+        writeText(*settings, QStringLiteral("At"), extras.lumpSums[row].at);
+        writeText(*settings, QStringLiteral("Amount"), extras.lumpSums[row].amount);
+    }
+    settings->endArray();
+    settings->setValue(QStringLiteral("ExtrasShown"),
+                       window.extraPaymentsShown() ? kYes : QStringLiteral("0"));
+    settings->endGroup();
+    settings->sync();
+}
+
+}  // namespace plimsa

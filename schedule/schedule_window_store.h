@@ -1,0 +1,18 @@
+#pragma once
+
+// The payment schedule window's choices kept between runs: its view, its first payment date and
+// its extra payments as typed, with whether their fields are shown. Like its place and size
+// (schedule_placement.h) they go to the per-user store only, in the window's own group, which
+// the calculator's eight values never meet. Kept at best: a store that cannot be opened or
+// written is as if nothing were kept; a stored value that makes no sense reads as the default,
+// and a plan that does not read back leaves the window without extra payments.
+
+namespace plimsa {
+
+class ScheduleWindow;
+
+// On the window's first opening in a run, before it is given a loan.
+void restoreScheduleWindowChoices(ScheduleWindow& window);
+void keepScheduleWindowChoices(const ScheduleWindow& window);
+
+}  // namespace plimsa
