@@ -16,7 +16,6 @@
 #include <utility>
 #include <variant>
 
-#include "platform/accessibility.h"
 #include "platform/message_text.h"
 #include "schedule/schedule_text.h"
 
@@ -48,10 +47,12 @@ class LiveEditDelegate : public QStyledItemDelegate {
     QTableWidget* table_;
 };
 
-QLabel* captionFor(const QString& caption, QWidget* field, QWidget* parent) {
+// The captions are short, read beside each other; a screen reader reads a field alone, by a
+// name that says it all.
+QLabel* captionFor(const QString& caption, QWidget* field, const QString& name, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setBuddy(field);
-    nameAfterCaption(field, caption);
+    field->setAccessibleName(name);
     return label;
 }
 
@@ -97,7 +98,11 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(QWidget* parent) : QWidget(parent) {
     toggle_->setAutoDefault(false);
 
     savings_ = note("savings", this);
-    savings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A stop of the Tab key once there is something to read, so that the keyboard reaches it
+    // and can copy it.
+    savings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    savings_->setAccessibleName(tr("Savings"));
+    savings_->hide();
     problem_ = note("extrasproblem", this);
     QFont bold = problem_->font();
     bold.setBold(true);
@@ -149,14 +154,21 @@ QWidget* ExtraPaymentsPanel::buildFields() {
 
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(captionFor(tr("Every payme&nt:"), everyPayment_, body), 0, 0);
+    grid->addWidget(captionFor(tr("Every payme&nt:"), everyPayment_,
+                               tr("Extra amount with every payment"), body),
+                    0, 0);
     grid->addWidget(everyPayment_, 0, 1);
-    grid->addWidget(captionFor(tr("fr&om payment:"), everyPaymentFrom_, body), 0, 2);
+    grid->addWidget(captionFor(tr("fr&om payment:"), everyPaymentFrom_,
+                               tr("First payment with the extra amount"), body),
+                    0, 2);
     grid->addWidget(everyPaymentFrom_, 0, 3);
     grid->addWidget(everyPaymentNote_, 0, 4);
-    grid->addWidget(captionFor(tr("Every yea&r:"), everyYear_, body), 1, 0);
+    grid->addWidget(
+        captionFor(tr("Every yea&r:"), everyYear_, tr("Extra amount once a year"), body), 1, 0);
     grid->addWidget(everyYear_, 1, 1);
-    grid->addWidget(captionFor(tr("a&t payment of the year:"), everyYearAt_, body), 1, 2);
+    grid->addWidget(captionFor(tr("a&t payment of the year:"), everyYearAt_,
+                               tr("Payment of the year with the yearly extra amount"), body),
+                    1, 2);
     grid->addWidget(everyYearAt_, 1, 3);
     grid->addWidget(everyYearNote_, 1, 4);
     grid->setColumnStretch(4, 1);
@@ -176,6 +188,8 @@ QWidget* ExtraPaymentsPanel::buildFields() {
     choice->addStretch();
     grid->addLayout(choice, 3, 0, 1, 5);
 
+    setTabOrder(toggle_, savings_);
+    setTabOrder(savings_, everyPayment_);
     setTabOrder(everyPayment_, everyPaymentFrom_);
     setTabOrder(everyPaymentFrom_, everyYear_);
     setTabOrder(everyYear_, everyYearAt_);
@@ -205,7 +219,7 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
         lumpSums_->setColumnWidth(column, fontMetrics().averageCharWidth() * 20);
     }
 
-    auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, box);
+    auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, tr("Lump sums"), box);
     addLumpSum_ = new QPushButton(tr("&Add"), box);
     addLumpSum_->setObjectName(QStringLiteral("addlumpbutton"));
     addLumpSum_->setAutoDefault(false);
@@ -319,14 +333,21 @@ void ExtraPaymentsPanel::showOutcome(const QString& savings, const ExtraPayments
                                      const std::optional<ExtraOutcome>& outcome,
                                      int paymentsPerYear) {
     savings_->setText(savings);
-    everyPaymentNote_->setText(
-        outcome && plan.everyPayment > 0 && !outcome->everyPaymentPaid
-            ? messageText(messages::kExtraNeverReachedEveryPayment).arg(plan.everyPaymentFrom)
-            : QString());
-    everyYearNote_->setText(outcome && plan.everyYear > 0 && !outcome->everyYearPaid
-                                ? messageText(messages::kExtraNeverReachedEveryYear)
-                                      .arg(plan.everyYearAt.value_or(paymentsPerYear))
-                                : QString());
+    savings_->setVisible(!savings.isEmpty());
+    // The note also describes its field, where a screen reader finds it with the field's name.
+    const auto note = [](QLabel* label, QLineEdit* amount, const QString& why) {
+        label->setText(why);
+        amount->setAccessibleDescription(why);
+    };
+    note(everyPaymentNote_, everyPayment_,
+         outcome && plan.everyPayment > 0 && !outcome->everyPaymentPaid
+             ? messageText(messages::kExtraNeverReachedEveryPayment).arg(plan.everyPaymentFrom)
+             : QString());
+    note(everyYearNote_, everyYear_,
+         outcome && plan.everyYear > 0 && !outcome->everyYearPaid
+             ? messageText(messages::kExtraNeverReachedEveryYear)
+                   .arg(plan.everyYearAt.value_or(paymentsPerYear))
+             : QString());
     markLumpSums(plan, outcome);
 }
 

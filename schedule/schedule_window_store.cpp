@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/civil_date.h"
 #include "platform/settings_store.h"
@@ -22,9 +23,11 @@ const QString kYearly = QStringLiteral("Yearly");
 const QString kLowerPayment = QStringLiteral("LowerPayment");
 const QString kYes = QStringLiteral("1");
 
-// A value of another type than a text (a list, bytes) reads as an empty text.
+// Only a text is read: a value of another type (a list, bytes, a hand-written variant) reads as
+// an empty text, which is the default.
 std::string readText(const QSettings& settings, const QString& key) {
-    return settings.value(key).toString().toStdString();
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString().toStdString() : std::string();
 }
 
 void writeText(QSettings& settings, const QString& key, const std::string& text) {
@@ -39,7 +42,7 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
         return;
     }
     settings->beginGroup(kGroup);
-    window.setView(settings->value(QStringLiteral("View")).toString() == kYearly
+    window.setView(readText(*settings, QStringLiteral("View")) == kYearly.toStdString()
                        ? ScheduleView::Yearly
                        : ScheduleView::Payments);
     window.setFirstPaymentDate(parseIsoDate(readText(*settings, QStringLiteral("FirstDate"))));
@@ -49,19 +52,25 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
     extras.everyPaymentFrom = readText(*settings, QStringLiteral("ExtraEveryPaymentFrom"));
     extras.everyYear = readText(*settings, QStringLiteral("ExtraEveryYear"));
     extras.everyYearAt = readText(*settings, QStringLiteral("ExtraEveryYearAt"));
-    extras.effect = settings->value(QStringLiteral("ExtraEffect")).toString() == kLowerPayment
-                        ? ExtraEffect::LowerPayment
-                        : ExtraEffect::ShortenTerm;
+    extras.effect =
+        readText(*settings, QStringLiteral("ExtraEffect")) == kLowerPayment.toStdString()
+            ? ExtraEffect::LowerPayment
+            : ExtraEffect::ShortenTerm;
     // A hand-made count is believed only as far as the list's own limit.
     const int lumpSums = std::min(settings->beginReadArray(kLumpSums), kMaxLumpSums);
     for (int row = 0; row < lumpSums; ++row) {
         settings->setArrayIndex(row);
-        extras.lumpSums.push_back({readText(*settings, QStringLiteral("At")),
-                                   readText(*settings, QStringLiteral("Amount"))});
+        LumpSumText lumpSum{readText(*settings, QStringLiteral("At")),
+                            readText(*settings, QStringLiteral("Amount"))};
+        // A row missing from the file is no row the user left.
+        if (!lumpSum.at.empty() || !lumpSum.amount.empty()) {
+            extras.lumpSums.push_back(std::move(lumpSum));
+        }
     }
     settings->endArray();
     window.setExtraPaymentsText(extras);
-    window.showExtraPayments(settings->value(QStringLiteral("ExtrasShown")).toString() == kYes);
+    window.showExtraPayments(readText(*settings, QStringLiteral("ExtrasShown")) ==
+                             kYes.toStdString());
 }
 
 void keepScheduleWindowChoices(const ScheduleWindow& window) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "calc/messages.h"
@@ -26,10 +27,17 @@ namespace plimsa {
 namespace {
 
 // $100,000 at 6 % over 30 years, monthly: 359 payments of $599.55, then $600.00.
-const Loan kLoan{100000, 6, 599.55, 30, Period::Monthly, std::nullopt};
+const Loan kLoan{100000, 6, 599.55, 30, Period::Monthly, std::nullopt, {}};
 
 Schedule thirtyYears() {
     return *buildSchedule(kLoan).schedule;
+}
+
+// The same loan with $150 extra with every payment: it ends some 11 years sooner.
+Schedule thirtyYearsPaidFaster() {
+    Loan faster = kLoan;
+    faster.extras.everyPayment = 15000;
+    return *buildSchedule(faster).schedule;
 }
 
 // A light desktop, the same on every machine.
@@ -93,34 +101,54 @@ double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) 
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
-constexpr std::size_t kLines = kProgressLines.size();
-// Where each line passes through each pixel column of the chart, between its points.
-using LineHeights = std::vector<std::array<double, kLines>>;
+// The three lines, then the balance without extras.
+constexpr std::size_t kLines = kProgressLines.size() + 1;
+// Where each line passes through each pixel column of the chart, between its points; nothing
+// where a line is not drawn.
+using LineHeights = std::vector<std::array<std::optional<double>, kLines>>;
 
-LineHeights lineHeights(const ScheduleChart& chart, std::size_t payments, int width) {
+std::optional<QPointF> placeOfLine(const ScheduleChart& chart, std::size_t line,
+                                   std::size_t payments) {
+    if (line == kProgressLines.size()) {
+        return chart.placeWithoutExtras(payments);
+    }
+    if (payments > chart.lastPayment()) {
+        return std::nullopt;
+    }
+    return chart.placeOf(kProgressLines.at(line), payments);
+}
+
+LineHeights lineHeights(const ScheduleChart& chart, int width) {
     LineHeights heights(static_cast<std::size_t>(width));
     for (std::size_t line = 0; line < kLines; ++line) {
-        for (std::size_t payment = 0; payment < payments; ++payment) {
-            const QPointF from = chart.placeOf(kProgressLines[line], payment);
-            const QPointF to = chart.placeOf(kProgressLines[line], payment + 1);
-            for (int x = static_cast<int>(std::ceil(from.x())); x < to.x(); ++x) {
+        for (std::size_t payment = 0;; ++payment) {
+            const std::optional<QPointF> from = placeOfLine(chart, line, payment);
+            const std::optional<QPointF> to = placeOfLine(chart, line, payment + 1);
+            if (!from || !to) {
+                break;
+            }
+            for (int x = static_cast<int>(std::ceil(from->x())); x < to->x(); ++x) {
                 heights[static_cast<std::size_t>(x)][line] =
-                    from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x());
+                    from->y() + (to->y() - from->y()) * (x - from->x()) / (to->x() - from->x());
             }
         }
     }
     return heights;
 }
 
-// The columns of the plot where the three lines lie well apart, and away from its edges.
-std::vector<bool> linesApart(const LineHeights& heights, const QRectF& plot) {
+// The columns of the plot where the lines drawn lie well apart, and away from its edges.
+std::vector<bool> linesApart(const LineHeights& heights, const QRectF& plot, std::size_t lines) {
     std::vector<bool> apart(heights.size());
     for (int x = qCeil(plot.left()) + 2; x < qFloor(plot.right()); ++x) {
         const auto& y = heights[static_cast<std::size_t>(x)];
-        apart[static_cast<std::size_t>(x)] =
-            std::abs(y[0] - y[1]) > 10 && std::abs(y[1] - y[2]) > 10 &&
-            std::abs(y[0] - y[2]) > 10 && *std::min_element(y.begin(), y.end()) > plot.top() + 6 &&
-            *std::max_element(y.begin(), y.end()) < plot.bottom() - 6;
+        bool clear = true;
+        for (std::size_t a = 0; a < lines && clear; ++a) {
+            clear = y.at(a) && *y.at(a) > plot.top() + 6 && *y.at(a) < plot.bottom() - 6;
+            for (std::size_t b = 0; b < a && clear; ++b) {
+                clear = std::abs(*y.at(a) - *y.at(b)) > 10;
+            }
+        }
+        apart[static_cast<std::size_t>(x)] = clear;
     }
     return apart;
 }
@@ -142,7 +170,7 @@ LineTrace traceLine(const QImage& image, const LineHeights& heights, const std::
     for (std::size_t x = 0; x < apart.size(); ++x) {
         bool on = false;
         if (apart[x]) {
-            const int y = qRound(heights[x][line]);
+            const int y = qRound(*heights[x][line]);
             for (int dy = -3; dy <= 3 && !on; ++dy) {
                 on = distance(seen(image.pixel(static_cast<int>(x), y + dy), vision), background) >
                      120;
@@ -165,32 +193,44 @@ LineTrace traceLine(const QImage& image, const LineHeights& heights, const std::
 
 // A line's signature is its typical run of drawn columns: the whole stretch for a solid line, a
 // dash's length for a dashed one. Each pair of lines must differ in it by half at least, as
-// seen in full colour, without green or red cones, and in greyscale.
+// seen in full colour, without green or red cones, and in greyscale: the three lines of a
+// schedule, and the four of one with extra payments.
 TEST(ScheduleChartPicture, TheLinesStayApartWithoutTheirColours) {
-    ScheduleChart chart(test_support::kDollar);
-    const Schedule schedule = thirtyYears();
-    const QImage image = drawn(chart, &schedule);
-    const LineHeights heights = lineHeights(chart, schedule.rows.size(), image.width());
-    const std::vector<bool> apart = linesApart(heights, chart.plotArea());
+    const struct {
+        const char* name;
+        Schedule schedule;
+        std::size_t lines;
+        QSize size;
+    } charts[] = {{"without extras", thirtyYears(), kProgressLines.size(), {720, 420}},
+                  {"with extras", thirtyYearsPaidFaster(), kLines, {720, 420}}};
+    for (const auto& shown : charts) {
+        SCOPED_TRACE(shown.name);
+        ScheduleChart chart(test_support::kDollar);
+        const QImage image = drawn(chart, &shown.schedule, shown.size);
+        const LineHeights heights = lineHeights(chart, image.width());
+        const std::vector<bool> apart = linesApart(heights, chart.plotArea(), shown.lines);
 
-    for (const Vision& vision : kVisions) {
-        SCOPED_TRACE(vision.name);
-        std::array<double, kLines> typicalRun{};
-        for (std::size_t line = 0; line < kLines; ++line) {
-            SCOPED_TRACE(line);
-            LineTrace trace = traceLine(image, heights, apart, line, vision.matrix);
-            ASSERT_GT(trace.sampled, 100) << "columns where the lines lie apart";
-            EXPECT_GT(trace.drawn, trace.sampled / 3) << "the line stands out from the background";
-            ASSERT_FALSE(trace.runs.empty());
-            std::sort(trace.runs.begin(), trace.runs.end());
-            typicalRun[line] = trace.runs[trace.runs.size() / 2];
-        }
-        for (std::size_t a = 0; a < kLines; ++a) {
-            for (std::size_t b = a + 1; b < kLines; ++b) {
-                const double ratio =
-                    std::max(typicalRun[a], typicalRun[b]) / std::min(typicalRun[a], typicalRun[b]);
-                EXPECT_GE(ratio, 1.5) << "lines " << a << " and " << b << ": runs of "
-                                      << typicalRun[a] << " and " << typicalRun[b] << " columns";
+        for (const Vision& vision : kVisions) {
+            SCOPED_TRACE(vision.name);
+            std::array<double, kLines> typicalRun{};
+            for (std::size_t line = 0; line < shown.lines; ++line) {
+                SCOPED_TRACE(line);
+                LineTrace trace = traceLine(image, heights, apart, line, vision.matrix);
+                ASSERT_GT(trace.sampled, 100) << "columns where the lines lie apart";
+                EXPECT_GT(trace.drawn, trace.sampled / 3)
+                    << "the line stands out from the background";
+                ASSERT_FALSE(trace.runs.empty());
+                std::sort(trace.runs.begin(), trace.runs.end());
+                typicalRun.at(line) = trace.runs[trace.runs.size() / 2];
+            }
+            for (std::size_t a = 0; a < shown.lines; ++a) {
+                for (std::size_t b = a + 1; b < shown.lines; ++b) {
+                    const double ratio = std::max(typicalRun.at(a), typicalRun.at(b)) /
+                                         std::min(typicalRun.at(a), typicalRun.at(b));
+                    EXPECT_GE(ratio, 1.5)
+                        << "lines " << a << " and " << b << ": runs of " << typicalRun.at(a)
+                        << " and " << typicalRun.at(b) << " columns";
+                }
             }
         }
     }

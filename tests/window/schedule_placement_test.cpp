@@ -12,9 +12,11 @@
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/mainform.h"
+#include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/window_fixture.h"
@@ -104,6 +106,84 @@ TEST_F(SchedulePlacementTest, ItComesBackWhereItWasLeftAsLarge) {
     const QSettings stored(perUserFile(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Amt").toString(), "$100,000.00");
     EXPECT_EQ(stored.value("ScheduleWindow/Left").toString(), "1200");
+}
+
+// The view, the first payment date and the extra payments as typed, their fields shown, come
+// back in the next run; the calculator's eight values beside them are as the calculator left
+// them.
+TEST_F(SchedulePlacementTest, ItsViewDateAndExtraPaymentsComeBackInTheNextRun) {
+    blockMachineWideStore();
+    startAndOpenTheSchedule();
+    ExtraPaymentsText extras;
+    extras.everyPayment = "$100.00";
+    extras.everyPaymentFrom = "13";
+    extras.everyYear = "1,000";
+    extras.everyYearAt = "6";
+    extras.lumpSums = {{"24", "5000"}, {"2031-03-01", "2,500.50"}, {"", "7"}};
+    extras.effect = ExtraEffect::LowerPayment;
+    window()->setView(ScheduleView::Yearly);
+    window()->setFirstPaymentDate(CivilDate{2030, 1, 15});
+    window()->setExtraPaymentsText(extras);
+    window()->showExtraPayments(true);
+    const ScheduleOutcome shown = window()->outcome();
+    ASSERT_TRUE(shown.schedule && shown.schedule->extras);
+    closeTheSchedule();
+    form.reset();
+
+    startAndOpenTheSchedule();
+    EXPECT_EQ(window()->model().view(), ScheduleView::Yearly);
+    EXPECT_EQ(window()->firstPaymentDate(), (CivilDate{2030, 1, 15}));
+    const ExtraPaymentsText back = window()->extraPaymentsText();
+    EXPECT_EQ(back.everyPayment, extras.everyPayment);
+    EXPECT_EQ(back.everyPaymentFrom, extras.everyPaymentFrom);
+    EXPECT_EQ(back.everyYear, extras.everyYear);
+    EXPECT_EQ(back.everyYearAt, extras.everyYearAt);
+    ASSERT_EQ(back.lumpSums.size(), 3U);
+    for (std::size_t row = 0; row < back.lumpSums.size(); ++row) {
+        EXPECT_EQ(back.lumpSums[row].at, extras.lumpSums[row].at);
+        EXPECT_EQ(back.lumpSums[row].amount, extras.lumpSums[row].amount);
+    }
+    EXPECT_EQ(back.effect, ExtraEffect::LowerPayment);
+    EXPECT_TRUE(window()->extraPaymentsShown());
+    EXPECT_EQ(window()->outcome().schedule->rows, shown.schedule->rows);
+    form.reset();
+
+    const QSettings stored(perUserFile(), QSettings::IniFormat);
+    for (const auto& [name, value] :
+         {std::pair{"Amt", "$100,000.00"}, {"Rate", "6.00%"}, {"Payment", "$599.55"}}) {
+        EXPECT_EQ(stored.value(name).toString(), value) << name;
+    }
+    EXPECT_EQ(stored.value("ScheduleWindow/ExtraEveryPayment").toString(), "$100.00");
+}
+
+// Whatever a hand stored in the window's group, it opens: the parts that make no sense read as
+// their defaults, and a plan that does not read leaves the schedule without extra payments.
+TEST_F(SchedulePlacementTest, StoredJunkOpensTheWindowWithoutExtraPayments) {
+    const QByteArray junk[] = {
+        "View=@ByteArray(Yearly)\nFirstDate=2030-02-30\nExtraEveryPayment=abc\n",
+        "ExtraLumpSums\\size=1000000\nExtraEffect=Sideways\nExtrasShown=yes\n",
+        "ExtraEveryPayment=1,000,000\nExtraEveryYearAt=@Variant(\\0\\0\\0\\x7f)\n",
+        "ExtraEveryYear=100\nExtraEveryYearAt=99\nExtraLumpSums\\1\\At=-4\n"
+        "ExtraLumpSums\\1\\Amount=5\nExtraLumpSums\\size=1\n",
+    };
+    for (const QByteArray& stored : junk) {
+        SCOPED_TRACE(stored.toStdString());
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUserFile()).absolutePath()));
+            QFile ini(perUserFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[ScheduleWindow]\n" + stored);
+        }
+        startAndOpenTheSchedule();
+        ASSERT_TRUE(window()->outcome().schedule.has_value());
+        EXPECT_FALSE(window()->outcome().schedule->extras.has_value());
+        EXPECT_EQ(window()->model().view(), ScheduleView::Payments);
+        EXPECT_EQ(window()->firstPaymentDate(), std::nullopt);
+        EXPECT_FALSE(window()->extraPaymentsShown());
+        EXPECT_LE(window()->extraPaymentsText().lumpSums.size(), 1U);
+        closeTheSchedule();
+        form.reset();
+    }
 }
 
 TEST_F(SchedulePlacementTest, AKeptPlaceOutOfReachOpensItBesideTheCalculatorInstead) {

@@ -394,7 +394,8 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
     control<QCheckBox>("datedcb")->setChecked(true);
     QApplication::setActiveWindow(window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-    QStringList expected{"everypaymentrb", "datedcb", "firstdateed", "scheduletable"};
+    QStringList expected{"everypaymentrb", "datedcb", "firstdateed", "extrasbutton",
+                         "scheduletable"};
     if (control<ScheduleChart>("schedulechart")->focusPolicy() & Qt::TabFocus) {
         expected.append("schedulechart");
     }
@@ -423,25 +424,36 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
 
     control<QWidget>("scheduletable")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "firstdateed");
+    EXPECT_EQ(focused(), "extrasbutton");
 }
 
-TEST_F(ScheduleWindowTest, EveryButtonHasAnAccessKeyOfItsOwn) {
+// The buttons' and the fields' captions, the extra payments' too.
+TEST_F(ScheduleWindowTest, EveryButtonAndCaptionHasAnAccessKeyOfItsOwn) {
     calculatePayment();
     pressCtrlT();
+    control<QPushButton>("extrasbutton")->click();
     QStringList keys;
+    const auto keyOf = [&keys](const QString& caption, const char* className) {
+        const QString text = QString(caption).remove("&&");
+        const qsizetype marker = text.indexOf('&');
+        ASSERT_TRUE(marker >= 0 && marker + 1 < text.size()) << text.toStdString() << className;
+        keys.append(text.at(marker + 1).toLower());
+    };
     for (const QAbstractButton* button : window()->findChildren<QAbstractButton*>()) {
         // Not the date field's calendar, a window of its own, nor the table's corner.
         if (button->window() != window() || !(button->focusPolicy() & Qt::TabFocus)) {
             continue;
         }
-        const QString text = QString(button->text()).remove("&&");
-        const qsizetype marker = text.indexOf('&');
-        ASSERT_TRUE(marker >= 0 && marker + 1 < text.size())
-            << text.toStdString() << button->metaObject()->className();
-        keys.append(text.at(marker + 1).toLower());
+        keyOf(button->text(), button->metaObject()->className());
     }
-    EXPECT_EQ(keys.size(), 7);
+    for (const QLabel* caption : window()->findChildren<QLabel*>()) {
+        if (caption->buddy() != nullptr) {
+            keyOf(caption->text(), "QLabel");
+        }
+    }
+    // Copy, Save, Print, Close, the two views, the date; the extras' button, Add, Remove, the
+    // two choices and the five fields' captions.
+    EXPECT_EQ(keys.size(), 17);
     EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
 }
 

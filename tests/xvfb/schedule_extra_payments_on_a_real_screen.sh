@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The payment schedule window's extra payments on a real X server (Xvfb), with real key presses
+# and the real clipboard: Enter calculates a stored loan, Ctrl+T opens the schedule, Alt+X opens
+# the extra payments, Alt+N goes to the amount with every payment and $200 is typed there. The
+# savings line, reached with Shift+Tab and copied, says what that saves, and the table copied with
+# Alt+C has the Extra column and fewer payments.
+# Usage: schedule_extra_payments_on_a_real_screen.sh PROGRAM
+# Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
+program=$1
+for tool in Xvfb xauth xdotool xclip; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/KestrinSoftware"
+# $100,000 at 6 % over 30 years, monthly, the payment to be solved for: 360 payments.
+printf '[General]\nAmt=100000\nRate=6\nPayment=\nYears=30\nPeriod=1\nSolveFor=3\n' \
+  >"$settings/KestrinSoftware/Plimsa.ini"
+
+drive() {
+  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LC_ALL=C.UTF-8 "$program" &
+  local pid=$! calculator schedule savings table
+  trap "kill $pid 2>/dev/null || true" EXIT
+  fail() { echo "FAIL: $*"; exit 1; }
+  clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+  calculator=$(wait_for_window Plimsa) || fail "the calculator did not appear"
+  sleep 0.5
+
+  xdotool mousemove --window "$calculator" 260 180 click 1
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+  xdotool key ctrl+t
+  schedule=$(wait_for_window "Payment schedule.*") || fail "Ctrl+T opened no schedule window"
+  xdotool windowfocus --sync "$schedule"
+  sleep 0.5
+
+  # Each key rebuilds the schedule: no Calculate, no Enter.
+  xdotool key alt+x
+  sleep 0.3
+  xdotool key alt+n
+  xdotool type --delay 50 200
+  sleep 0.5
+
+  # The savings line sits before the fields in the Tab order, once it has something to say.
+  xdotool key shift+Tab ctrl+a ctrl+c
+  sleep 0.5
+  savings=$(clipboard)
+  echo "the savings line: $savings"
+  printf '%s' "$savings" | grep -Eq '^Paying extra saves \$[0-9,]+\.[0-9]{2} interest; the loan ends .* sooner' ||
+    fail "the savings line does not say what the extra saves"
+
+  xdotool key alt+c
+  sleep 0.5
+  table=$(clipboard)
+  printf '%s\n' "$table" | head -2
+  printf '%s\n' "$table" | head -1 | grep -q $'^No\.\tPayment\tExtra\tInterest' ||
+    fail "the table has no Extra column after the payment"
+  printf '%s\n' "$table" | sed -n 2p | cut -f3 | grep -qx '\$200\.00' ||
+    fail "the first payment carries no extra of \$200.00"
+  [ "$(printf '%s\n' "$table" | wc -l)" -lt 361 ] || fail "the extra did not shorten the loan"
+  kill -0 $pid 2>/dev/null || fail "the program ended"
+}
+with_xvfb 1920x1080 -- drive
+echo "an extra payment typed on a real screen: the savings line and the Extra column follow"
