@@ -88,6 +88,12 @@ QString cellText(const QTableWidget& table, int row, int column) {
     return item == nullptr ? QString() : item->text();
 }
 
+// A row just added, or emptied again: no lump sum yet, and no fault of the plan.
+bool isEmptyRow(const QTableWidget& table, int row) {
+    return cellText(table, row, kAtColumn).trimmed().isEmpty() &&
+           cellText(table, row, kAmountColumn).trimmed().isEmpty();
+}
+
 }  // namespace
 
 ExtraPaymentsPanel::ExtraPaymentsPanel(QWidget* parent) : QWidget(parent) {
@@ -210,7 +216,10 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     lumpSums_->verticalHeader()->hide();
     lumpSums_->horizontalHeader()->setStretchLastSection(true);
     lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_));
-    lumpSums_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing into a cell starts editing it, as F2 and a double click do.
+    lumpSums_->setEditTriggers(
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     lumpSums_->setTabKeyNavigation(false);
     const int rowHeight = fontMetrics().height() + 6;
     lumpSums_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -290,8 +299,10 @@ ExtraPaymentsText ExtraPaymentsPanel::text() const {
     text.everyYear = everyYear_->text().toStdString();
     text.everyYearAt = everyYearAt_->text().toStdString();
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
-                                 cellText(*lumpSums_, row, kAmountColumn).toStdString()});
+        if (!isEmptyRow(*lumpSums_, row)) {
+            text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
+                                     cellText(*lumpSums_, row, kAmountColumn).toStdString()});
+        }
     }
     text.effect = lowerPayment_->isChecked() ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
     return text;
@@ -356,12 +367,17 @@ void ExtraPaymentsPanel::showOutcome(const QString& savings, const ExtraPayments
 void ExtraPaymentsPanel::markLumpSums(const ExtraPayments& plan,
                                       const std::optional<ExtraOutcome>& outcome) {
     const QSignalBlocker quiet(lumpSums_);
+    // The plan's lump sums are the rows that are not empty, in their order.
+    std::size_t index = 0;
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        const auto index = static_cast<std::size_t>(row);
         QString why;
-        if (outcome && index < plan.lumpSums.size() && index < outcome->lumpSumsPaid.size() &&
-            plan.lumpSums[index].amount > 0 && !outcome->lumpSumsPaid[index]) {
-            why = unpaidLumpSumNote(plan.lumpSums[index].at, outcome->savings.lastDate.has_value());
+        if (!isEmptyRow(*lumpSums_, row)) {
+            if (outcome && index < plan.lumpSums.size() && index < outcome->lumpSumsPaid.size() &&
+                plan.lumpSums[index].amount > 0 && !outcome->lumpSumsPaid[index]) {
+                why = unpaidLumpSumNote(plan.lumpSums[index].at,
+                                        outcome->savings.lastDate.has_value());
+            }
+            ++index;
         }
         QTableWidgetItem* noteItem = lumpSums_->item(row, kNoteColumn);
         noteItem->setText(why);

@@ -201,8 +201,11 @@ TEST(ScheduleChartPicture, TheLinesStayApartWithoutTheirColours) {
         Schedule schedule;
         std::size_t lines;
         QSize size;
-    } charts[] = {{"without extras", thirtyYears(), kProgressLines.size(), {720, 420}},
-                  {"with extras", thirtyYearsPaidFaster(), kLines, {720, 420}}};
+    } charts[] = {
+        {"without extras", thirtyYears(), kProgressLines.size(), {720, 420}},
+        // Larger: the four lines then lie apart over long stretches.
+        {"with extras", thirtyYearsPaidFaster(), kLines, {1200, 700}},
+    };
     for (const auto& shown : charts) {
         SCOPED_TRACE(shown.name);
         ScheduleChart chart(test_support::kDollar);

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/mainform.h"
 #include "calc/messages.h"
@@ -150,32 +152,34 @@ TEST_F(ScheduleExtrasTest, AFaultyEntryIsNamedAndChangesNothing) {
         const char* name;
         const char* field;
         const char* text;
-        const char* mustMention;  // in the message
+        std::string message;
     };
     const Row rows[] = {
-        {"an amount that is no number", "everypaymented", "12x", "12x"},
-        {"a negative amount", "everyyeared", "-5", ""},
-        {"payment number 0", "everypaymentfromed", "0", ""},
-        {"a payment number above 100,000", "everypaymentfromed", "100001", ""},
-        {"payment 13 of a year of 12", "everyyearated", "13", ""},
+        {"an amount that is no number", "everypaymented", "abc",
+         "'' is not a valid floating point value."},
+        {"a negative amount", "everyyeared", "-5", messages::kExtraNegative.text},
+        {"payment number 0", "everypaymentfromed", "0",
+         withArguments(messages::kExtraPaymentNumber, {"0"})},
+        {"a payment number above 100,000", "everypaymentfromed", "100001",
+         withArguments(messages::kExtraPaymentNumber, {"100001"})},
+        {"payment 13 of a year of 12", "everyyearated", "13",
+         withArguments(messages::kExtraYearlyAt, {"12"})},
     };
     showExtras();
     type(field("everypaymented"), "100");
     type(field("everyyeared"), "1000");
-    const std::vector<QStringList> sound = allRows();
-    const QString soundSavings = savingsLine();
     ASSERT_EQ(problem(), "");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QLineEdit* edit = field(row.field);
         const QString before = edit->text();
-        type(edit, row.text);
-        ExtraPaymentsText typed = window()->extraPaymentsText();
-        const ExtraPaymentsReading reading =
-            readExtraPayments(typed, Period::Monthly, settings, readDateText);
-        ASSERT_FALSE(reading.message.empty());
-        EXPECT_EQ(problem(), QString::fromStdString(reading.message));
-        EXPECT_TRUE(problem().contains(row.mustMention)) << problem().toStdString();
+        // Up to the last key, each key may change the schedule; the last one is the fault.
+        const QString text = QString::fromLatin1(row.text);
+        type(edit, text.chopped(1));
+        const std::vector<QStringList> sound = allRows();
+        const QString soundSavings = savingsLine();
+        QTest::keyClicks(edit, text.right(1));
+        EXPECT_EQ(problem(), QString::fromStdString(row.message));
         EXPECT_EQ(allRows(), sound);
         EXPECT_EQ(savingsLine(), soundSavings);
         type(edit, before);
@@ -222,26 +226,34 @@ TEST_F(ScheduleExtrasTest, AnExtraFromAPaymentPastTheEndSaysSoBesideIt) {
               QString(messages::kExtraNeverReachedEveryPayment.text).arg(361));
     EXPECT_EQ(field("everypaymented")->accessibleDescription(),
               control<QLabel>("everypaymentnote")->text());
+    // The last payment clears the loan by itself: nothing is left for an extra with it.
     type(field("everypaymentfromed"), "360");
+    EXPECT_EQ(control<QLabel>("everypaymentnote")->text(),
+              QString(messages::kExtraNeverReachedEveryPayment.text).arg(360));
+    type(field("everypaymentfromed"), "359");
     EXPECT_EQ(control<QLabel>("everypaymentnote")->text(), "");
 }
 
-// $5,000 at the last payment of each year: a shorter term keeps the payment, a lower payment
-// keeps the term and lowers the payments after the first year.
-TEST_F(ScheduleExtrasTest, LowerThePaymentKeepsTheTermAndLowersThePayment) {
+// $5,000 at the last payment of each year: a shorter term keeps the payment; a lower payment
+// lowers it after each yearly extra, so that the extras take longer to clear the loan.
+TEST_F(ScheduleExtrasTest, LowerThePaymentLowersThePaymentAfterEachYearlyExtra) {
     showExtras();
     type(field("everyyeared"), "5000");
-    EXPECT_LT(model().rowCount(), 360);
+    const int shortened = model().rowCount();
+    EXPECT_LT(shortened, 360);
+    EXPECT_EQ(model().rowTexts(11).at(2), "$5,000.00");
     EXPECT_EQ(model().rowTexts(12).at(1), "$599.55");
 
     QTest::mouseClick(control<QRadioButton>("lowerrb"), Qt::LeftButton, {},
                       QPoint(8, control<QRadioButton>("lowerrb")->height() / 2));
     ASSERT_TRUE(control<QRadioButton>("lowerrb")->isChecked());
-    EXPECT_EQ(model().rowCount(), 360);
+    EXPECT_GT(model().rowCount(), shortened);
+    EXPECT_LE(model().rowCount(), 360);
     EXPECT_EQ(model().rowTexts(11).at(2), "$5,000.00");
     const Schedule& lowered = *window()->outcome().schedule;
     EXPECT_LT(lowered.rows.at(12).amounts.paid, 59955);
     EXPECT_EQ(model().rowTexts(12).at(1), currencyText(lowered.rows.at(12).amounts.paid, settings));
+    EXPECT_LT(lowered.rows.at(24).amounts.paid, lowered.rows.at(12).amounts.paid);
 }
 
 // Hidden at first; its button, or Alt+X, shows and hides the fields, while the savings line
@@ -251,7 +263,8 @@ TEST_F(ScheduleExtrasTest, TheFieldsShowAndHideWhileTheSavingsLineStays) {
     EXPECT_FALSE(field("everypaymented")->isVisible());
     EXPECT_FALSE(window()->extraPaymentsShown());
     QTest::keyClick(window(), Qt::Key_X, Qt::AltModifier);
-    EXPECT_TRUE(field("everypaymented")->isVisible());
+    // The access key clicks the button as the mouse would, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return field("everypaymented")->isVisible(); }));
     EXPECT_TRUE(lumpSums()->isVisible());
     type(field("everypaymented"), "100");
     QTest::mouseClick(button, Qt::LeftButton);

@@ -119,7 +119,7 @@ TEST_F(SchedulePlacementTest, ItsViewDateAndExtraPaymentsComeBackInTheNextRun) {
     extras.everyPaymentFrom = "13";
     extras.everyYear = "1,000";
     extras.everyYearAt = "6";
-    extras.lumpSums = {{"24", "5000"}, {"2031-03-01", "2,500.50"}, {"", "7"}};
+    extras.lumpSums = {{"24", "5000"}, {"2031-03-01", "2,500.50"}, {"36", ""}};
     extras.effect = ExtraEffect::LowerPayment;
     window()->setView(ScheduleView::Yearly);
     window()->setFirstPaymentDate(CivilDate{2030, 1, 15});
