@@ -107,6 +107,8 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(QWidget* parent) : QWidget(parent) {
     // A stop of the Tab key once there is something to read, so that the keyboard reaches it
     // and can copy it.
     savings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt lets a selectable label take the keyboard only from a click.
+    savings_->setFocusPolicy(Qt::StrongFocus);
     savings_->setAccessibleName(tr("Savings"));
     savings_->hide();
     problem_ = note("extrasproblem", this);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,13 @@ TEST_F(ScheduleExtrasTest,
     EXPECT_EQ(*chart->placeWithoutExtras(0), chart->placeOf(ProgressLine::Balance, 0));
     EXPECT_LT(chart->placeWithoutExtras(120)->y(),
               chart->placeOf(ProgressLine::Balance, 120).y() - 10);
+
+    // The savings line comes before the fields in the Tab order, and copies from the keyboard.
+    QTest::keyClick(field("everypaymented"), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), control<QLabel>("savings"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), savingsLine());
 
     type(field("everypaymented"), "");
     EXPECT_EQ(model().headers(), kHeaders);

@@ -4,6 +4,7 @@
 # the extra payments, Alt+N goes to the amount with every payment and $200 is typed there. The
 # savings line, reached with Shift+Tab and copied, says what that saves, and the table copied with
 # Alt+C has the Extra column and fewer payments.
+# The C locale's currency format has no symbol: amounts read "200.00".
 # Usage: schedule_extra_payments_on_a_real_screen.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
 set -euo pipefail
@@ -52,16 +53,16 @@ drive() {
   sleep 0.5
   savings=$(clipboard)
   echo "the savings line: $savings"
-  printf '%s' "$savings" | grep -Eq '^Paying extra saves \$[0-9,]+\.[0-9]{2} interest; the loan ends .* sooner' ||
+  printf '%s' "$savings" |
+    grep -Eq '^Paying extra saves [^ ]*[0-9]\.[0-9]{2} interest; the loan ends .* sooner' ||
     fail "the savings line does not say what the extra saves"
 
   xdotool key alt+c
   sleep 0.5
   table=$(clipboard)
-  printf '%s\n' "$table" | head -2
   printf '%s\n' "$table" | head -1 | grep -q $'^No\.\tPayment\tExtra\tInterest' ||
     fail "the table has no Extra column after the payment"
-  printf '%s\n' "$table" | sed -n 2p | cut -f3 | grep -qx '\$200\.00' ||
+  printf '%s\n' "$table" | sed -n 2p | cut -f3 | grep -Eqx '\$?200\.00' ||
     fail "the first payment carries no extra of \$200.00"
   [ "$(printf '%s\n' "$table" | wc -l)" -lt 361 ] || fail "the extra did not shorten the loan"
   kill -0 $pid 2>/dev/null || fail "the program ended"

@@ -40,9 +40,9 @@ drive() {
   xdotool windowfocus --sync "$schedule"
   sleep 0.5
 
-  # The view choice has the keyboard; Tab past the date's check box into the table, then
-  # payment 2 and the two after it.
-  xdotool key Tab Tab Down shift+Down shift+Down ctrl+c
+  # The view choice has the keyboard; Tab past the date's check box and the extra payments'
+  # button into the table, then payment 2 and the two after it.
+  xdotool key Tab Tab Tab Down shift+Down shift+Down ctrl+c
   sleep 0.5
   copied=$(clipboard)
   echo "Ctrl+C in the table copied:"
