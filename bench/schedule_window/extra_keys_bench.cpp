@@ -28,8 +28,8 @@ plimsa::Loan weeklyLoan() {
     return loan;
 }
 
-// The window shown with the extra payments' fields open, the amount with every payment holding
-// $10 and the keyboard.
+// The window shown with the extra payments' fields open, the amount with every payment empty
+// and holding the keyboard.
 QLineEdit& everyPaymentField(plimsa::ScheduleWindow& window) {
     window.setLoan(weeklyLoan());
     window.showExtraPayments(true);
@@ -38,12 +38,13 @@ QLineEdit& everyPaymentField(plimsa::ScheduleWindow& window) {
     (void)QTest::qWaitForWindowExposed(&window);
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("everypaymented"));
     field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("10"));
     QApplication::processEvents();
     return *field;
 }
 
-// A digit typed, then taken back with Backspace: each key changes the plan, so each rebuilds.
+// A digit typed into the empty field, then taken back with Backspace: each key changes the plan,
+// so each rebuilds the schedule, and the Extra column comes and goes: 1,560 payments without the
+// extra, some 1,480 with $5 a week.
 void typeIntoEveryPayment(benchmark::State& state) {
     plimsa::ScheduleWindow window(plimsa::test_support::kUnitedStates);
     QLineEdit& field = everyPaymentField(window);
@@ -54,7 +55,6 @@ void typeIntoEveryPayment(benchmark::State& state) {
         typed = !typed;
     }
     state.counters["rows"] = window.model().rowCount();
-    state.counters["payments"] = static_cast<double>(window.outcome().schedule->rows.size());
 }
 
 }  // namespace
