@@ -348,6 +348,11 @@ bool ScheduleWindow::readPlan() {
         readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
     extras_->showProblem(QString::fromStdString(reading.message));
     if (!reading.extras) {
+        // A plan read for another loan may not fit this one (a yearly payment past this loan's
+        // payments a year): the schedule goes without extras rather than without rows.
+        if (firstExtraFault(plan_, loan_->period)) {
+            plan_ = {};
+        }
         return false;
     }
     plan_ = *reading.extras;

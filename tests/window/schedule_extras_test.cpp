@@ -195,6 +195,27 @@ TEST_F(ScheduleExtrasTest, AFaultyEntryIsNamedAndChangesNothing) {
     }
 }
 
+// A yearly extra at payment 40, of a weekly loan's 52, does not fit the monthly loan calculated
+// next: the window shows that loan's schedule without extras, and says why.
+TEST_F(ScheduleExtrasTest, APlanThatDoesNotFitTheNextLoanLeavesItsScheduleWithoutExtras) {
+    const Ui::TForm1& ui = form->controls();
+    ui.weeklyrb->setChecked(true);
+    ui.calcbutton->click();
+    ASSERT_GT(model().rowCount(), 1000);
+    showExtras();
+    type(field("everyyeared"), "1000");
+    type(field("everyyearated"), "40");
+    ASSERT_EQ(problem(), "");
+    ASSERT_EQ(model().headers(), kHeadersWithExtra);
+
+    ui.monthlyrb->setChecked(true);
+    ui.calcbutton->click();
+    ASSERT_TRUE(window()->outcome().schedule.has_value());
+    EXPECT_EQ(model().rowCount(), 360);
+    EXPECT_EQ(model().headers(), kHeaders);
+    EXPECT_EQ(problem().toStdString(), withArguments(messages::kExtraYearlyAt, {"12"}));
+}
+
 // A lump sum as a user types it: a date that is no real date is named, a real one in a
 // schedule without dates pays nothing, and one past the loan's end pays nothing either; each
 // says so in its row, while one the loan reaches has no note.
