@@ -162,7 +162,7 @@ QWidget* ExtraPaymentsPanel::buildFields() {
 
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(captionFor(tr("Every payme&nt:"), everyPayment_,
+    grid->addWidget(captionFor(tr("With every payme&nt:"), everyPayment_,
                                tr("Extra amount with every payment"), body),
                     0, 0);
     grid->addWidget(everyPayment_, 0, 1);
@@ -172,7 +172,7 @@ QWidget* ExtraPaymentsPanel::buildFields() {
     grid->addWidget(everyPaymentFrom_, 0, 3);
     grid->addWidget(everyPaymentNote_, 0, 4);
     grid->addWidget(
-        captionFor(tr("Every yea&r:"), everyYear_, tr("Extra amount once a year"), body), 1, 0);
+        captionFor(tr("Once a yea&r:"), everyYear_, tr("Extra amount once a year"), body), 1, 0);
     grid->addWidget(everyYear_, 1, 1);
     grid->addWidget(captionFor(tr("a&t payment of the year:"), everyYearAt_,
                                tr("Payment of the year with the yearly extra amount"), body),
@@ -226,8 +226,13 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     const int rowHeight = fontMetrics().height() + 6;
     lumpSums_->verticalHeader()->setDefaultSectionSize(rowHeight);
     lumpSums_->setFixedHeight(rowHeight * 5);
+    // Room for a date or an amount, and for the heading above it.
+    const QFontMetrics headings = lumpSums_->horizontalHeader()->fontMetrics();
     for (const int column : {kAtColumn, kAmountColumn}) {
-        lumpSums_->setColumnWidth(column, fontMetrics().averageCharWidth() * 20);
+        const int heading =
+            headings.horizontalAdvance(lumpSums_->horizontalHeaderItem(column)->text());
+        lumpSums_->setColumnWidth(column, std::max(fontMetrics().averageCharWidth() * 16,
+                                                   heading + headings.averageCharWidth() * 3));
     }
 
     auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, tr("Lump sums"), box);

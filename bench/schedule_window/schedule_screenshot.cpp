@@ -1,9 +1,10 @@
 // Saves a picture of the payment schedule window of the example loan, for checking by eye and
-// for the README: schedule_screenshot OUT.png [dark] [yearly] [dated] [OUT.pdf]. "dark" gives
-// the application a dark palette, as a dark desktop theme would; "yearly" shows the yearly
-// summary, "dated" a first payment date of 31 January 2027; a .pdf name also prints the
-// window's table into that file. Run it on a real X server (Xvfb), with QT_SCALE_FACTOR=2 for a
-// 2x picture.
+// for the README: schedule_screenshot OUT.png [dark] [yearly] [dated] [extras] [OUT.pdf].
+// "dark" gives the application a dark palette, as a dark desktop theme would; "yearly" shows
+// the yearly summary, "dated" a first payment date of 31 January 2027, "extras" the extra
+// payments shown with $200 with every payment and a lump sum the loan never reaches; a .pdf name
+// also prints the window's table into that file. Run it on a real X server (Xvfb), with
+// QT_SCALE_FACTOR=2 for a 2x picture.
 
 #include <QApplication>
 #include <QPalette>
@@ -70,6 +71,13 @@ int main(int argc, char** argv) {
     }
     if (options.contains(QStringLiteral("dated"))) {
         window->setFirstPaymentDate(plimsa::CivilDate{2027, 1, 31});
+    }
+    if (options.contains(QStringLiteral("extras"))) {
+        plimsa::ExtraPaymentsText extras;
+        extras.everyPayment = "200";
+        extras.lumpSums = {{"24", "10000"}, {"400", "5000"}};
+        window->setExtraPaymentsText(extras);
+        window->showExtraPayments(true);
     }
     for (const QString& option : options) {
         if (option.endsWith(QStringLiteral(".pdf"))) {
