@@ -119,6 +119,10 @@ inline constexpr Message kChartNoSchedule =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "There is no payment schedule to show.");
 inline constexpr Message kChartSummary = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.");
+// After that sentence, for a schedule with extra payments, whose chart also draws the balance
+// without them.
+inline constexpr Message kChartWithoutExtras =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Without the extra payments the loan would take %1 payments.");
 
 // The windows': the title of the program's boxes, the schedule window's dialogs and errors, and
 // the program started where there is no screen.

@@ -416,11 +416,17 @@ QString ScheduleChart::textAlternative() const {
         return messageText(messages::kChartNoSchedule);
     }
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
-    return messageText(messages::kChartSummary)
-        .arg(money(points_.front().sums.balance), money(points_.back().sums.balance),
-             QString::fromStdString(
-                 countFormat(static_cast<Extended>(points_.size() - 1), settings_)),
-             money(points_.back().sums.interest));
+    const auto count = [this](std::size_t payments) {
+        return QString::fromStdString(countFormat(static_cast<Extended>(payments), settings_));
+    };
+    QString text = messageText(messages::kChartSummary)
+                       .arg(money(points_.front().sums.balance), money(points_.back().sums.balance),
+                            count(lastPayment()), money(points_.back().sums.interest));
+    if (paymentsWithoutExtras() > 0) {
+        text += QLatin1Char(' ') +
+                messageText(messages::kChartWithoutExtras).arg(count(paymentsWithoutExtras()));
+    }
+    return text;
 }
 
 // One line each, as a screen reader reads them.

@@ -134,6 +134,9 @@ TEST_F(ScheduleExtrasTest,
         << savingsLine().toStdString();
     EXPECT_EQ(chart->paymentsWithoutExtras(), 360U);
     EXPECT_EQ(chart->lastPayment(), static_cast<std::size_t>(payments));
+    EXPECT_TRUE(chart->textAlternative().endsWith(
+        " Without the extra payments the loan would take 360 payments."))
+        << chart->textAlternative().toStdString();
     // Both balances start at the amount; the one without extras lies above later on.
     EXPECT_EQ(*chart->placeWithoutExtras(0), chart->placeOf(ProgressLine::Balance, 0));
     EXPECT_LT(chart->placeWithoutExtras(120)->y(),
