@@ -19,6 +19,7 @@
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
 #include "schedule/schedule_window.h"
+#include "tests/support/schedule_opening.h"
 #include "tests/support/window_fixture.h"
 
 namespace plimsa {
@@ -35,17 +36,7 @@ class SchedulePlacementTest : public test_support::WindowTest {
     // opens its schedule with Ctrl+T.
     void startAndOpenTheSchedule(const QString& amount = QStringLiteral("100000")) {
         form = std::make_unique<TForm1>(settings);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        const Ui::TForm1& ui = form->controls();
-        ui.payrb->setChecked(true);
-        ui.amted->setText(amount);
-        ui.rateed->setText(QStringLiteral("6"));
-        ui.calcbutton->click();
-        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-        ASSERT_NE(window(), nullptr);
-        ASSERT_TRUE(window()->isVisible());
+        ASSERT_NO_FATAL_FAILURE(test_support::calculateAndOpenTheSchedule(*form, amount));
     }
 
     void closeTheSchedule() const {
