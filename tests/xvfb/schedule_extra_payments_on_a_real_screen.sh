@@ -9,37 +9,14 @@
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
+source "$(dirname "$0")/example_schedule.sh"
 program=$1
-for tool in Xvfb xauth xdotool xclip; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed"
-    exit 77
-  fi
-done
-settings=$(mktemp -d)
-trap 'rm -rf "$settings"' EXIT
-mkdir -p "$settings/KestrinSoftware"
-# $100,000 at 6 % over 30 years, monthly, the payment to be solved for: 360 payments.
-printf '[General]\nAmt=100000\nRate=6\nPayment=\nYears=30\nPeriod=1\nSolveFor=3\n' \
-  >"$settings/KestrinSoftware/Plimsa.ini"
+require_schedule_tools
+store_example_loan
 
 drive() {
-  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LC_ALL=C.UTF-8 "$program" &
-  local pid=$! calculator schedule savings table
-  trap "kill $pid 2>/dev/null || true" EXIT
-  fail() { echo "FAIL: $*"; exit 1; }
-  clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-  calculator=$(wait_for_window Plimsa) || fail "the calculator did not appear"
-  sleep 0.5
-
-  xdotool mousemove --window "$calculator" 260 180 click 1
-  sleep 0.3
-  xdotool key Return
-  sleep 0.5
-  xdotool key ctrl+t
-  schedule=$(wait_for_window "Payment schedule.*") || fail "Ctrl+T opened no schedule window"
-  xdotool windowfocus --sync "$schedule"
-  sleep 0.5
+  local savings table
+  open_example_schedule "$program"
 
   # Each key rebuilds the schedule: no Calculate, no Enter.
   xdotool key alt+x
