@@ -31,7 +31,8 @@ constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
 
 // One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
 // where empty or no number), "message" and "error" (null when absent), and when asked for the
-// "schedule" (null when it could not be made) and its "scheduleTotals".
+// "schedule" (null when it could not be made) and its "scheduleTotals", then with extra
+// payments the "extras" as read and their "savings" (null without a schedule).
 nlohmann::ordered_json jsonObject(const Outcome& outcome) {
     nlohmann::ordered_json report;
     nlohmann::ordered_json values;
@@ -49,6 +50,14 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
         } else {
             report["schedule"] = nullptr;
             report["scheduleTotals"] = nullptr;
+        }
+        // The plan as read, whether or not the schedule could be made; what it saves only
+        // with a schedule.
+        if (outcome.extras) {
+            report["extras"] = extrasJson(*outcome.extras);
+            report["savings"] = outcome.schedule && outcome.schedule->extras
+                                    ? savingsJson(*outcome.schedule)
+                                    : nlohmann::ordered_json(nullptr);
         }
     }
     return report;

@@ -10,7 +10,8 @@ namespace plimsa::cli {
 
 // One JSON object on one line: the six field texts, "values" (the six as numbers, rate in
 // percent, null where empty or no number), "message" and "error" (null when absent), and when
-// asked for the "schedule" (null when it could not be made) and its "scheduleTotals".
+// asked for the "schedule" (null when it could not be made) and its "scheduleTotals", then with
+// extra payments the "extras" as read and their "savings" (null without a schedule).
 std::string jsonReport(const Outcome& outcome);
 
 // The six fields beside their window labels, then the schedule when there is one.
