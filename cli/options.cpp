@@ -1,6 +1,5 @@
 #include "cli/options.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -85,13 +84,6 @@ constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleView
     {"yearly", ScheduleView::Yearly},
 }};
 
-constexpr std::array<std::string_view, 6> kExtrasOptions = {
-    "--extra", "--extra-from", "--yearly-extra", "--yearly-at", "--lump", "--lower-payment"};
-
-bool isExtrasOption(std::string_view name) {
-    return std::find(kExtrasOptions.begin(), kExtrasOptions.end(), name) != kExtrasOptions.end();
-}
-
 void checkCombination(Options& options) {
     if (options.csv && options.json) {
         throw UsageError(messages::kCsvWithJson.text);
@@ -120,6 +112,29 @@ LumpSumText lumpSumText(const std::string& value) {
         throw UsageError(withArguments(messages::kNoLumpSum, {value}));
     }
     return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
+}
+
+// An extra payment option into the plan's texts; false for any other option.
+template <typename Value, typename Flag>
+bool readExtrasOption(ExtraPaymentsText& extras, const std::string& name, const Value& value,
+                      const Flag& flag) {
+    if (name == "--extra") {
+        extras.everyPayment = value();
+    } else if (name == "--extra-from") {
+        extras.everyPaymentFrom = value();
+    } else if (name == "--yearly-extra") {
+        extras.everyYear = value();
+    } else if (name == "--yearly-at") {
+        extras.everyYearAt = value();
+    } else if (name == "--lump") {
+        extras.lumpSums.push_back(lumpSumText(value()));
+    } else if (name == "--lower-payment") {
+        flag();
+        extras.effect = ExtraEffect::LowerPayment;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -170,19 +185,6 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
             if (!options.start) {
                 throw UsageError(withArguments(messages::kNoStartDate, {text}));
             }
-        } else if (name == "--extra") {
-            options.extras.everyPayment = value();
-        } else if (name == "--extra-from") {
-            options.extras.everyPaymentFrom = value();
-        } else if (name == "--yearly-extra") {
-            options.extras.everyYear = value();
-        } else if (name == "--yearly-at") {
-            options.extras.everyYearAt = value();
-        } else if (name == "--lump") {
-            options.extras.lumpSums.push_back(lumpSumText(value()));
-        } else if (name == "--lower-payment") {
-            flag();
-            options.extras.effect = ExtraEffect::LowerPayment;
         } else if (name == "--json") {
             flag();
             options.json = true;
@@ -198,11 +200,12 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
         } else if (name == "--version") {
             flag();
             options.version = true;
+        } else if (readExtrasOption(options.extras, name, value, flag)) {
+            if (options.extrasOption.empty()) {
+                options.extrasOption = name;
+            }
         } else {
             throw UsageError(withArguments(messages::kUnknownOption, {name}));
-        }
-        if (options.extrasOption.empty() && isExtrasOption(name)) {
-            options.extrasOption = name;
         }
     }
     checkCombination(options);

@@ -38,10 +38,10 @@ ExtraPaymentsText textsFrom(std::string_view rest, ExtraEffect effect) {
     ExtraPaymentsText text{lines[0], lines[1], lines[2], lines[3], {}, effect};
     for (std::size_t i = 4; i < lines.size(); ++i) {
         const auto equals = lines[i].find('=');
-        text.lumpSums.push_back(equals == std::string::npos
-                                    ? LumpSumText{lines[i], ""}
-                                    : LumpSumText{lines[i].substr(0, equals),
-                                                  lines[i].substr(equals + 1)});
+        text.lumpSums.push_back(
+            equals == std::string::npos
+                ? LumpSumText{lines[i], ""}
+                : LumpSumText{lines[i].substr(0, equals), lines[i].substr(equals + 1)});
     }
     return text;
 }
@@ -51,7 +51,8 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     const auto number = [](int payment) { return payment >= 1 && payment <= kMaxSchedulePayments; };
     expect(amount(plan.everyPayment) && amount(plan.everyYear), "an amount out of range read");
     expect(number(plan.everyPaymentFrom), "a first payment out of range read");
-    expect(!plan.everyYearAt || (*plan.everyYearAt >= 1 && *plan.everyYearAt <= periodsPerYear(period)),
+    expect(!plan.everyYearAt ||
+               (*plan.everyYearAt >= 1 && *plan.everyYearAt <= periodsPerYear(period)),
            "a payment of the year out of range read");
     expect(plan.lumpSums.size() == text.lumpSums.size() && plan.lumpSums.size() <= kMaxLumpSums,
            "lump sums lost or too many read");
@@ -120,7 +121,8 @@ void checkSchedule(const Schedule& schedule, const Schedule& without) {
     for (const ScheduleRow& row : without.rows) {
         balancesWithout.push_back(row.amounts.balance);
     }
-    expect(outcome.balancesWithout == balancesWithout, "the balances without extras not that loan's");
+    expect(outcome.balancesWithout == balancesWithout,
+           "the balances without extras not that loan's");
     expect(outcome.savings.interest == without.totals.interest - schedule.totals.interest,
            "saved interest not the difference of the two loans' interest");
     expect(schedule.rows.size() <= without.rows.size(), "more payments than without extras");
@@ -143,12 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto flags = fuzz::take<std::uint8_t>(data, size);
     Loan loan;
     loan.period = static_cast<Period>(flags % 3);
-    loan.amountUnits = static_cast<double>(fuzz::take<std::uint32_t>(data, size) % 100'000'000 + 1) / 100;
+    loan.amountUnits =
+        static_cast<double>(fuzz::take<std::uint32_t>(data, size) % 100'000'000 + 1) / 100;
     loan.annualRate = static_cast<double>(fuzz::take<std::uint16_t>(data, size) % 9'999 + 1) / 100;
     const int n = periodsPerYear(loan.period);
     const double interest = loan.amountUnits * loan.annualRate / 100 / n;
-    loan.paymentUnits =
-        std::ceil(interest * 100 + 1 + fuzz::take<std::uint16_t>(data, size)) / 100;
+    loan.paymentUnits = std::ceil(interest * 100 + 1 + fuzz::take<std::uint16_t>(data, size)) / 100;
     if ((flags & 4) != 0) {
         loan.years = fuzz::take<std::uint8_t>(data, size) % 50 + 1;
     }
@@ -161,8 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (flags & 16) != 0 ? test_support::kGermany : test_support::kDollar;
     const ExtraEffect effect =
         (flags & 32) != 0 ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
-    const ExtraPaymentsText text = fuzz::textsFrom(
-        std::string_view(reinterpret_cast<const char*>(data), size), effect);
+    const ExtraPaymentsText text =
+        fuzz::textsFrom(std::string_view(reinterpret_cast<const char*>(data), size), effect);
 
     const ExtraPaymentsReading reading = readExtraPayments(text, loan.period, settings);
     if (!reading.extras) {
