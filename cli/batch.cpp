@@ -65,17 +65,7 @@ std::string optionName(std::string_view key) {
 }
 
 std::string keyName(std::string_view option) {
-    std::string key;
-    bool upper = false;
-    for (const char c : option.substr(2)) {
-        if (c == '-') {
-            upper = true;
-        } else {
-            key += upper ? static_cast<char>(c - 'a' + 'A') : c;
-            upper = false;
-        }
-    }
-    return key;
+    return camelCase(option.substr(2), '-');
 }
 
 // A JSON number as an entry text in the user's format: 6.5 becomes "6,5" where the decimal

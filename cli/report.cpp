@@ -65,6 +65,20 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
 
 }  // namespace
 
+std::string camelCase(std::string_view words, char separator) {
+    std::string camel;
+    bool upper = false;
+    for (const char c : words) {
+        if (c == separator) {
+            upper = true;
+        } else {
+            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
+            upper = false;
+        }
+    }
+    return camel;
+}
+
 std::string jsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

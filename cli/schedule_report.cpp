@@ -8,6 +8,7 @@
 #include "calc/display_formats.h"
 #include "calc/schedule_columns.h"
 #include "calc/unpaid_extras.h"
+#include "cli/report.h"
 
 namespace plimsa::cli {
 
@@ -54,20 +55,9 @@ std::string alignedTable(const std::vector<Column>& columns) {
     return text;
 }
 
-// A column key in camel case, as plimsa-calc's JSON writes all its keys: "first_payment" ->
-// "firstPayment".
+// A column key as plimsa-calc's JSON writes it: "first_payment" -> "firstPayment".
 std::string jsonKey(std::string_view key) {
-    std::string camel;
-    bool upper = false;
-    for (const char c : key) {
-        if (c == '_') {
-            upper = true;
-        } else {
-            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
-            upper = false;
-        }
-    }
-    return camel;
+    return camelCase(key, '_');
 }
 
 // Cents as a JSON number: the double nearest to the amount, which prints as its two decimals.
