@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/annuity.h"
 #include "calc/display_formats.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
@@ -64,8 +65,8 @@ class Run {
         if (!annuity) {
             return;
         }
-        terms_.payment = toStoredDouble((Checked(terms_.amount) * annuity->periodicRate) /
-                                        (Checked(1) - annuity->q));
+        terms_.payment =
+            toStoredDouble(annuityPayment(terms_.amount, annuity->periodicRate, annuity->q));
         write(Field::Payment, currencyFormat(terms_.payment, settings_));
         totals(annuity->count);
     }
@@ -134,7 +135,7 @@ class Run {
         if (failsCheck(unknown)) {
             return std::nullopt;
         }
-        return Annuity{count, i, power(Checked(1) + i, -Checked(count))};
+        return Annuity{count, i, presentValueFactor(i, count)};
     }
 
     // total paid and interest paid, from the unrounded count of payments.

@@ -50,8 +50,8 @@ struct ExtraPayments {
     Cents everyYear = 0;
     // Which payment of each year carries the yearly extra, 1 to the payments in a year; none:
     // the year's last.
-    std::optional<int> everyYearAt;
-    std::vector<LumpSum> lumpSums;
+    std::optional<int> everyYearAt{};
+    std::vector<LumpSum> lumpSums{};
     ExtraEffect effect = ExtraEffect::ShortenTerm;
 
     // True when any amount is above zero: only then does a schedule carry extras.
@@ -74,27 +74,27 @@ PaymentTime timeOfPayments(int payments, Period period);
 
 // What the extras save against the same loan without them.
 struct ExtraSavings {
-    Cents interest = 0;                 // interest not paid
-    int payments = 0;                   // payments fewer
-    PaymentTime time;                   // the time those payments take
-    std::optional<CivilDate> lastDate;  // the last payment's date, in a dated schedule
+    Cents interest = 0;                   // interest not paid
+    int payments = 0;                     // payments fewer
+    PaymentTime time{};                   // the time those payments take
+    std::optional<CivilDate> lastDate{};  // the last payment's date, in a dated schedule
     // Under ExtraEffect::LowerPayment, once the payment has fallen: the payment after the last
     // change.
-    std::optional<Cents> payment;
+    std::optional<Cents> payment{};
 
     friend bool operator==(const ExtraSavings&, const ExtraSavings&) = default;
 };
 
 // What the extras did in a schedule that carries them.
 struct ExtraOutcome {
-    ExtraSavings savings;
+    ExtraSavings savings{};
     // The balance left after each payment of the same loan without extras, for comparison.
-    std::vector<Cents> balancesWithout;
+    std::vector<Cents> balancesWithout{};
     // Whether each kind, and each lump sum in the plan's order, paid anything: an extra at a
     // payment the loan never reaches, or one at a date in a schedule without dates, does not.
     bool everyPaymentPaid = false;
     bool everyYearPaid = false;
-    std::vector<bool> lumpSumsPaid;
+    std::vector<bool> lumpSumsPaid{};
 
     friend bool operator==(const ExtraOutcome&, const ExtraOutcome&) = default;
 };
@@ -102,16 +102,16 @@ struct ExtraOutcome {
 // The plan as typed: amounts as the Loan Amount field reads text (empty: none), payment numbers
 // in digits (empty: the default), a lump sum's place as a payment number or a date.
 struct LumpSumText {
-    std::string at;
-    std::string amount;
+    std::string at{};
+    std::string amount{};
 };
 
 struct ExtraPaymentsText {
-    std::string everyPayment;
-    std::string everyPaymentFrom;
-    std::string everyYear;
-    std::string everyYearAt;
-    std::vector<LumpSumText> lumpSums;
+    std::string everyPayment{};
+    std::string everyPaymentFrom{};
+    std::string everyYear{};
+    std::string everyYearAt{};
+    std::vector<LumpSumText> lumpSums{};
     ExtraEffect effect = ExtraEffect::ShortenTerm;
 };
 
@@ -124,13 +124,17 @@ using DateReader = std::function<std::optional<CivilDate>(std::string_view)>;
 // year of `period`, a lump sum's place that is neither a payment number nor a date, or more
 // than 1,000 lump sums. Dates are read by `readDate` (by default YYYY-MM-DD).
 struct ExtraPaymentsReading {
-    std::optional<ExtraPayments> extras;
-    std::string message;  // empty when read
+    std::optional<ExtraPayments> extras{};
+    std::string message{};  // empty when read
 };
 
 ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period period,
                                        const FormatSettings& settings,
                                        const DateReader& readDate = parseIsoDate);
+
+// The first fault of a plan, as readExtraPayments words it; nothing for a plan the schedule can
+// apply.
+std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period);
 
 // The savings in a sentence, such as "Paying extra saves $41,210.77 interest; the loan ends 6
 // years 2 months sooner, on 1 March 2050". `lastDateText` is the new last payment's date as the

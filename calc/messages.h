@@ -77,6 +77,41 @@ inline constexpr Message kAmountBelowCent =
 inline constexpr Message kBadDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The first payment date must be a real date of the years 1 to 9999.");
 
+// Extra payments: a plan that cannot be read, and what the plan saves. The savings sentence is
+// one of the first three, with the last appended when the payment fell.
+inline constexpr Message kExtraNegative =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Extra payments cannot be negative.");
+inline constexpr Message kExtraTooLarge =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Extra payments must be less than 1,000,000,000,000.");
+inline constexpr Message kExtraPaymentNumber = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "'%1' is no payment number: extra payments are made at payments 1 to 100,000.");
+inline constexpr Message kExtraYearlyAt = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The yearly extra is made with one payment of each year: its number in the year must be a "
+    "whole number from 1 to %1.");
+inline constexpr Message kLumpSumWithoutPlace = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "A lump sum needs the number or the date of the payment it is made with.");
+inline constexpr Message kLumpSumPlace = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "'%1' is neither a payment number from 1 to 100,000 nor a real date.");
+inline constexpr Message kTooManyLumpSums =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "There can be at most 1,000 lump sums.");
+inline constexpr Message kSavingsInterest =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying extra saves %1 interest");
+inline constexpr Message kSavingsSooner =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying extra saves %1 interest; the loan ends %2 sooner");
+inline constexpr Message kSavingsSoonerOn = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "Paying extra saves %1 interest; the loan ends %2 sooner, on %3");
+inline constexpr Message kSavingsLowerPayment =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "; the payment falls to %1");
+// A stretch of time in the savings sentence: "6 years 2 months", "1 year 10 weeks".
+inline constexpr Message kOneYear = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 year");
+inline constexpr Message kYearsCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 years");
+inline constexpr Message kOneMonth = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 month");
+inline constexpr Message kMonthsCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 months");
+inline constexpr Message kOneWeek = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 week");
+inline constexpr Message kWeeksCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 weeks");
+inline constexpr Message kNoTime = PLIMSA_TRANSLATE_NOOP("Plimsa", "no time");
+
 // The schedule window's chart: the title of its money axis (with the currency symbol), what it
 // shows without a schedule, and its text alternative for screen readers.
 inline constexpr Message kChartMoneyAxis = PLIMSA_TRANSLATE_NOOP("Plimsa", "Amount (%1)");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/annuity.h"
+#include "calc/errors.h"
 #include "calc/messages.h"
 
 namespace plimsa {
@@ -27,10 +29,6 @@ Cents roundToCents(Checked value) {
     return v - static_cast<Extended>(nearest) == 0.5L ? nearest + 1 : nearest;
 }
 
-Cents toCents(double units) {
-    return roundToCents(Checked(units) * 100);
-}
-
 // The number of the last payment when the years are given: years x periods per year, the next
 // whole number when fractional. A count within a billionth of a whole number is that number, so
 // that the double 12 x 8.1 = 97.19999999999999 still means 97.2 -> 98, but 12 x 2.5 = 30 stays 30.
@@ -45,6 +43,113 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
     }
     return static_cast<long long>(std::ceil(count));
 }
+
+// The extras of a plan payment by payment, in the order of the payments: which are due with
+// each, and which of them paid anything.
+class ExtraWalk {
+  public:
+    // What is due with a payment beyond the regular part, before the cap at what is owed.
+    struct Due {
+        Cents total = 0;
+        bool lowersPayment = false;  // a yearly extra or a lump sum is among it
+    };
+
+    ExtraWalk(const ExtraPayments& plan, int periodsPerYear)
+        : plan_(plan),
+          periodsPerYear_(periodsPerYear),
+          yearlyAt_(plan.everyYearAt.value_or(periodsPerYear)),
+          lumpSumsPaid_(plan.lumpSums.size(), false) {
+        for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
+            if (plan.lumpSums[i].amount <= 0) {
+                continue;
+            }
+            (std::holds_alternative<int>(plan.lumpSums[i].at) ? byNumber_ : byDate_).push_back(i);
+        }
+        std::stable_sort(byNumber_.begin(), byNumber_.end(), [this](std::size_t a, std::size_t b) {
+            return std::get<int>(plan_.lumpSums[a].at) < std::get<int>(plan_.lumpSums[b].at);
+        });
+        std::stable_sort(byDate_.begin(), byDate_.end(), [this](std::size_t a, std::size_t b) {
+            return std::get<CivilDate>(plan_.lumpSums[a].at) <
+                   std::get<CivilDate>(plan_.lumpSums[b].at);
+        });
+    }
+
+    // The extras due with payment `number`, made on `date`: called once for each payment, in
+    // order. A lump sum at a date comes with the first payment on or after it.
+    Due at(int number, const std::optional<CivilDate>& date) {
+        Due due;
+        lumpSumsNow_.clear();
+        everyPaymentNow_ = plan_.everyPayment > 0 && number >= plan_.everyPaymentFrom;
+        if (everyPaymentNow_) {
+            due.total += plan_.everyPayment;
+        }
+        everyYearNow_ = plan_.everyYear > 0 && number >= yearlyAt_ &&
+                        (number - yearlyAt_) % periodsPerYear_ == 0;
+        if (everyYearNow_) {
+            due.total += plan_.everyYear;
+            due.lowersPayment = true;
+        }
+        const auto take = [&](std::size_t index) {
+            lumpSumsNow_.push_back(index);
+            due.total += plan_.lumpSums[index].amount;
+            due.lowersPayment = true;
+        };
+        for (; nextByNumber_ < byNumber_.size() &&
+               std::get<int>(plan_.lumpSums[byNumber_[nextByNumber_]].at) <= number;
+             ++nextByNumber_) {
+            take(byNumber_[nextByNumber_]);
+        }
+        for (; date && nextByDate_ < byDate_.size() &&
+               std::get<CivilDate>(plan_.lumpSums[byDate_[nextByDate_]].at) <= *date;
+             ++nextByDate_) {
+            take(byDate_[nextByDate_]);
+        }
+        return due;
+    }
+
+    // The extras last due paid `cents` of themselves.
+    void paid(Cents cents) {
+        if (cents <= 0) {
+            return;
+        }
+        everyPaymentPaid_ = everyPaymentPaid_ || everyPaymentNow_;
+        everyYearPaid_ = everyYearPaid_ || everyYearNow_;
+        for (const std::size_t index : lumpSumsNow_) {
+            lumpSumsPaid_[index] = true;
+        }
+    }
+
+    void recordIn(ExtraOutcome& outcome) const {
+        outcome.everyPaymentPaid = everyPaymentPaid_;
+        outcome.everyYearPaid = everyYearPaid_;
+        outcome.lumpSumsPaid = lumpSumsPaid_;
+    }
+
+  private:
+    const ExtraPayments& plan_;
+    const int periodsPerYear_;
+    const int yearlyAt_;
+    // The lump sums above zero, in the order they fall due.
+    std::vector<std::size_t> byNumber_;
+    std::vector<std::size_t> byDate_;
+    std::size_t nextByNumber_ = 0;
+    std::size_t nextByDate_ = 0;
+    // The extras due with the payment last asked about.
+    bool everyPaymentNow_ = false;
+    bool everyYearNow_ = false;
+    std::vector<std::size_t> lumpSumsNow_;
+    bool everyPaymentPaid_ = false;
+    bool everyYearPaid_ = false;
+    std::vector<bool> lumpSumsPaid_;
+};
+
+// How a schedule with extras runs: the plan, and when it lowers the payment, the last payment
+// number of the same loan without extras, by which every lowered payment repays the balance.
+struct ExtraRun {
+    ExtraWalk walk;
+    std::optional<long long> lastNumberWithout;
+    std::optional<Cents> loweredPayment;  // the payment after the last change
+};
 
 class Builder {
   public:
@@ -81,10 +186,11 @@ class Builder {
     }
 
     // Fills the rows up to the last payment, with the totals and the yearly summary; false when
-    // the rows would pass the limit.
-    bool fillRows(Schedule& schedule, long long lastNumber) const {
+    // the rows would pass the limit. With `extras`, each payment carries the extras due with it,
+    // and under ExtraEffect::LowerPayment the payment falls after a yearly extra or a lump sum.
+    bool fillRows(Schedule& schedule, long long lastNumber, ExtraRun* extras = nullptr) const {
         Cents balance = schedule.amountCents;
-        const Cents payment = schedule.scheduledPaymentCents;
+        Cents payment = schedule.scheduledPaymentCents;
         const auto expected = static_cast<std::size_t>(
             lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096));
         schedule.rows.reserve(expected);
@@ -114,6 +220,15 @@ class Builder {
                 amounts.paid = payment;
                 amounts.principal = payment - amounts.interest;
             }
+            ExtraWalk::Due extraDue;
+            if (extras != nullptr) {
+                // An extra never pays more than is owed.
+                extraDue = extras->walk.at(number, date);
+                amounts.extra = std::min(extraDue.total, due - amounts.paid);
+                extras->walk.paid(amounts.extra);
+                amounts.paid += amounts.extra;
+                amounts.principal += amounts.extra;
+            }
             balance -= amounts.principal;
             amounts.balance = balance;
             schedule.rows.push_back(row);
@@ -134,6 +249,25 @@ class Builder {
                 schedule.totals = totals;
                 return true;
             }
+            if (extras != nullptr && extras->lastNumberWithout && extraDue.lowersPayment &&
+                amounts.extra > 0 && *extras->lastNumberWithout > number) {
+                payment = loweredPayment(balance, *extras->lastNumberWithout - number, payment);
+                extras->loweredPayment = payment;
+            }
+        }
+    }
+
+    // The payment that repays `balance` over `payments` payments, by the Calculate command's
+    // formula, rounded to the cent as the shown payment is; `current` where the formula fails.
+    Cents loweredPayment(Cents balance, long long payments, Cents current) const {
+        try {
+            const double amount = toStoredDouble(Checked(centsValue(balance)));
+            const double periodicRate =
+                toStoredDouble(Checked(loan_.annualRate) / (periodsPerYear_ * 100));
+            const Checked q = presentValueFactor(periodicRate, static_cast<double>(payments));
+            return centsOf(toStoredDouble(annuityPayment(amount, periodicRate, q)));
+        } catch (const EMathError&) {
+            return current;
         }
     }
 
@@ -174,7 +308,10 @@ std::optional<TermFault> firstTermFault(const Loan& loan) {
     return firstTermFault(terms, loan.years ? std::nullopt : std::optional(Field::Years));
 }
 
-ScheduleOutcome buildSchedule(const Loan& loan) {
+namespace {
+
+// The schedule of the loan without its extras; its message where it makes none.
+ScheduleOutcome buildPlainSchedule(const Loan& loan) {
     if (const auto fault = firstTermFault(loan)) {
         return withMessage(fault->message);
     }
@@ -190,8 +327,8 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     const int periods = periodsPerYear(loan.period);
     Schedule schedule;
     schedule.loan = loan;
-    schedule.amountCents = toCents(loan.amountUnits);
-    schedule.scheduledPaymentCents = toCents(loan.paymentUnits);
+    schedule.amountCents = centsOf(loan.amountUnits);
+    schedule.scheduledPaymentCents = centsOf(loan.paymentUnits);
     if (schedule.amountCents < 1) {
         return withMessage(messages::kAmountBelowCent);
     }
@@ -218,6 +355,72 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
         return withMessage(messages::kTooManyPayments);
     }
     return ScheduleOutcome{std::move(schedule), {}};
+}
+
+ExtraSavings savingsAgainst(const Schedule& without, const Schedule& with,
+                            std::optional<Cents> loweredPayment) {
+    ExtraSavings savings;
+    savings.interest = without.totals.interest - with.totals.interest;
+    savings.payments = static_cast<int>(without.rows.size()) - static_cast<int>(with.rows.size());
+    savings.time = timeOfPayments(std::max(savings.payments, 0), with.loan.period);
+    savings.lastDate = with.rows.back().date;
+    savings.payment = loweredPayment;
+    return savings;
+}
+
+}  // namespace
+
+ScheduleOutcome buildSchedule(const Loan& loan) {
+    Loan plain = loan;
+    plain.extras = ExtraPayments{};
+    ScheduleOutcome outcome = buildPlainSchedule(plain);
+    if (!outcome.schedule) {
+        return outcome;
+    }
+    if (auto fault = firstExtraFault(loan.extras, loan.period)) {
+        return ScheduleOutcome{std::nullopt, std::move(*fault)};
+    }
+    if (!loan.extras.any()) {
+        // A plan without an amount changes nothing; its choice of effect is still the loan's.
+        outcome.schedule->loan = loan;
+        return outcome;
+    }
+    const Schedule& without = *outcome.schedule;
+    const int periods = periodsPerYear(loan.period);
+    Schedule schedule;
+    schedule.loan = loan;
+    schedule.amountCents = without.amountCents;
+    schedule.scheduledPaymentCents = without.scheduledPaymentCents;
+
+    // The last payment number as without extras: the years' when given; and when the payment is
+    // to fall, the last payment without extras, by which each lowered payment repays the loan.
+    long long lastNumber = 0;
+    if (loan.years) {
+        lastNumber = *lastPaymentNumber(*loan.years, periods);
+    }
+    ExtraRun run{ExtraWalk(loan.extras, periods), std::nullopt, std::nullopt};
+    if (loan.extras.effect == ExtraEffect::LowerPayment) {
+        run.lastNumberWithout = static_cast<long long>(without.rows.size());
+        lastNumber = *run.lastNumberWithout;
+    }
+    const Builder builder(loan, periods);
+    // With the payment of the loan without extras and extras only added, the loan is repaid no
+    // later than without them; a lowered payment still repays it by that loan's last payment.
+    builder.fillRows(schedule, lastNumber, &run);
+
+    ExtraOutcome extras;
+    extras.savings = savingsAgainst(without, schedule, run.loweredPayment);
+    extras.balancesWithout.reserve(without.rows.size());
+    for (const ScheduleRow& row : without.rows) {
+        extras.balancesWithout.push_back(row.amounts.balance);
+    }
+    run.walk.recordIn(extras);
+    schedule.extras = std::move(extras);
+    return ScheduleOutcome{std::move(schedule), {}};
+}
+
+Cents centsOf(double units) {
+    return roundToCents(Checked(units) * 100);
 }
 
 std::string centsText(Cents cents) {

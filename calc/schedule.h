@@ -16,6 +16,12 @@
 //   payment is number years x periods per year (the next whole number when that is fractional),
 //   or an earlier one once the scheduled payment covers the balance plus its interest. With the
 //   years solved for, payments go on until the balance is cleared, the last one smaller;
+// - extra payments (calc/extra_payments.h) add to a payment what is due of them, but never more
+//   than the balance and that period's interest less the regular part: the payment that clears
+//   the loan is the last. Under ExtraEffect::LowerPayment the scheduled payment becomes, after
+//   each payment with a yearly extra or a lump sum that leaves a balance, the Calculate
+//   command's payment for that balance over the payments the loan without extras has left,
+//   rounded to the cent; the loan's last payment is then no later than without extras;
 // - terms the Calculate command refuses, a payment that does not cover the first period's
 //   interest, more than 100,000 payments, or amounts of a trillion or more give a message
 //   instead of rows.
@@ -54,7 +60,7 @@ struct Loan {
     Period period = Period::Monthly;
     std::optional<CivilDate> firstPaymentDate;
     // What the borrower pays beyond the scheduled payments (calc/extra_payments.h).
-    ExtraPayments extras;
+    ExtraPayments extras{};
 
     friend bool operator==(const Loan&, const Loan&) = default;
 };
@@ -110,7 +116,7 @@ struct Schedule {
     std::vector<ScheduleYear> years;
     // Set when the loan carries extra payments: what they saved, against the same loan without
     // them.
-    std::optional<ExtraOutcome> extras;
+    std::optional<ExtraOutcome> extras{};
 };
 
 // A schedule, or the one sentence for the program's message box that says why there is none.
@@ -130,12 +136,18 @@ struct ScheduleOutcome {
 //   the calendar the payment dates are counted in;
 // - kAmountBelowCent; kTooManyPayments for the years given; kNeverRepaid, or kNeverRepaidByACent
 //   when the payment falls short only because both it and the first period's interest are paid
-//   in whole cents; kTooManyPayments while the rows are counted.
+//   in whole cents; kTooManyPayments while the rows are counted;
+// - for the loan's extras, firstExtraFault's message.
+// A plan whose amounts are all zero changes nothing: the schedule then has no `extras`.
 ScheduleOutcome buildSchedule(const Loan& loan);
 
 // The Calculate command's check of the loan's terms, the years left out when they were solved
 // for.
 std::optional<TermFault> firstTermFault(const Loan& loan);
+
+// An amount in currency units rounded to the cent, halves away from zero, as the schedule takes
+// the loan's amount and payment.
+Cents centsOf(double units);
 
 // An amount of cents as a plain number with a "." and two decimals ("1234.56", "-0.05"), for
 // CSV and JSON; and as the value the display formats take (currencyFormat).
