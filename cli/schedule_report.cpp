@@ -97,7 +97,8 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
     std::string text = alignedTable(columns);
     if (schedule.extras) {
         const ExtraSavings& savings = schedule.extras->savings;
-        text += "\n" + savingsSentence(savings, settings, isoDateText(savings.lastDate)) + "\n";
+        // The sentence ends here, on a line of its own.
+        text += "\n" + savingsSentence(savings, settings, isoDateText(savings.lastDate)) + ".\n";
         const auto iso = [](const CivilDate& date) { return isoDateText(date); };
         for (const std::string& sentence : unpaidExtraSentences(schedule, iso)) {
             text += sentence + "\n";
