@@ -6,6 +6,7 @@
 // extra parts too. Shortening the term gives no more payments and no more interest than the same
 // loan without extras, and the savings and the balances without extras are that loan's.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,35 @@ ExtraPaymentsText textsFrom(std::string_view rest, ExtraEffect effect) {
     return text;
 }
 
+// The message is the template's with any text in place of its "%1".
+bool fills(const std::string& message, const Message& known) {
+    const std::string_view text = known.text;
+    const auto hole = text.find("%1");
+    if (hole == std::string_view::npos) {
+        return message == text;
+    }
+    const std::string_view before = text.substr(0, hole);
+    const std::string_view after = text.substr(hole + 2);
+    return message.size() >= before.size() + after.size() && message.starts_with(before) &&
+           message.ends_with(after);
+}
+
+// A fault of the plan's reading: one of its own sentences, or the amount field's error for a
+// text that is no number.
+bool isExtrasMessage(const std::string& message, Period period) {
+    const Message conversion{"", "'%1' is not a valid floating point value."};
+    for (const Message& known :
+         {messages::kExtraNegative, messages::kExtraTooLarge, messages::kLumpSumWithoutPlace,
+          messages::kTooManyLumpSums, messages::kExtraPaymentNumber, messages::kLumpSumPlace,
+          conversion}) {
+        if (fills(message, known)) {
+            return true;
+        }
+    }
+    return message ==
+           withArguments(messages::kExtraYearlyAt, {std::to_string(periodsPerYear(period))});
+}
+
 void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period period) {
     const auto amount = [](Cents cents) { return cents >= 0 && cents < kTrillionCents; };
     const auto number = [](int payment) { return payment >= 1 && payment <= kMaxSchedulePayments; };
@@ -54,7 +84,15 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     expect(!plan.everyYearAt ||
                (*plan.everyYearAt >= 1 && *plan.everyYearAt <= periodsPerYear(period)),
            "a payment of the year out of range read");
-    expect(plan.lumpSums.size() == text.lumpSums.size() && plan.lumpSums.size() <= kMaxLumpSums,
+    // A row with neither a place nor an amount is no lump sum.
+    const auto blank = [](const std::string& part) {
+        return part.find_first_not_of(" \t") == std::string::npos;
+    };
+    const auto rows = std::count_if(
+        text.lumpSums.begin(), text.lumpSums.end(),
+        [&blank](const LumpSumText& lump) { return !blank(lump.at) || !blank(lump.amount); });
+    expect(plan.lumpSums.size() == static_cast<std::size_t>(rows) &&
+               plan.lumpSums.size() <= kMaxLumpSums,
            "lump sums lost or too many read");
     for (const LumpSum& lump : plan.lumpSums) {
         expect(amount(lump.amount), "a lump sum out of range read");
@@ -66,7 +104,7 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     }
     expect(!text.everyPaymentFrom.empty() || plan.everyPaymentFrom == 1,
            "no first payment not read as the first");
-    expect(text.everyYearAt.empty() == !plan.everyYearAt, "the year's payment lost or invented");
+    expect(blank(text.everyYearAt) == !plan.everyYearAt, "the year's payment lost or invented");
     expect(plan.effect == text.effect, "the effect not kept");
 }
 
@@ -168,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ExtraPaymentsReading reading = readExtraPayments(text, loan.period, settings);
     if (!reading.extras) {
-        fuzz::expect(fuzz::isExtrasMessage(reading.message, text),
+        fuzz::expect(fuzz::isExtrasMessage(reading.message, loan.period),
                      "no plan and no known message: " + fuzz::shown(reading.message));
         return 0;
     }
