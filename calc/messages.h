@@ -143,6 +143,24 @@ inline constexpr Message kNoDisplay = PLIMSA_TRANSLATE_NOOP(
     "no display is available; run it on a desktop, or without one as 'xvfb-run plimsa' (Debian "
     "package xvfb).");
 
+// Extra payments that pay nothing, said after the schedule (plimsa-calc) or beside it (the
+// window): the loan is repaid before the payment that would carry them, or a lump sum is set at
+// a date while the schedule has no payment dates.
+inline constexpr Message kExtraNeverReachedEveryPayment = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The extra payment with every payment from payment %1 on is never made: the loan is repaid "
+    "before then.");
+inline constexpr Message kExtraNeverReachedEveryYear = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The yearly extra payment with payment %1 of each year is never made: the loan is repaid "
+    "before then.");
+inline constexpr Message kExtraNeverReachedLumpSum = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The lump sum at payment %1 is never paid: the loan is repaid before then.");
+inline constexpr Message kExtraNeverReachedLumpSumDate = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The lump sum on %1 is never paid: the loan is repaid before then.");
+inline constexpr Message kExtraLumpSumUndated = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The lump sum on %1 is never paid: the schedule has no payment dates.");
+
 // plimsa-calc's: an error of the command, and the errors of its options and batch lines.
 inline constexpr Message kErrorLine = PLIMSA_TRANSLATE_NOOP("Plimsa", "Error: %1");
 inline constexpr Message kUnknownOption = PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown option '%1'");
@@ -160,6 +178,14 @@ inline constexpr Message kStartWithoutSchedule =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "--start needs --schedule or --csv");
 inline constexpr Message kLineStartWithoutSchedule =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "'start' needs 'schedule'");
+inline constexpr Message kExtraWithoutSchedule =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 needs --schedule or --csv");
+inline constexpr Message kLineExtraWithoutSchedule =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' needs 'schedule'");
+inline constexpr Message kNoLumpSum =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT");
+inline constexpr Message kLumpSumDateWithoutStart = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "a lump sum at a date needs the first payment's date (--start)");
 inline constexpr Message kNotAJsonObject = PLIMSA_TRANSLATE_NOOP("Plimsa", "not a JSON object");
 inline constexpr Message kUnknownKey = PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown key '%1'");
 inline constexpr Message kBadValue = PLIMSA_TRANSLATE_NOOP("Plimsa", "bad value for '%1'");
