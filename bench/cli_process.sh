@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Wall time and peak memory of one plimsa-calc process (hyperfine, or a plain timing loop when it
 # is missing; GNU time for the memory).
-# Usage: bench/cli_process.sh [path/to/plimsa-calc] [calculate|schedule]
+# Usage: bench/cli_process.sh [path/to/plimsa-calc] [calculate|schedule|extras]
 #   calculate  the rate solver, as JSON (the default)
 #   schedule   the 30-year weekly schedule, 1,560 rows, as CSV
+#   extras     the same with every kind of extra payment and ten lump sums (the schedule is
+#              built twice: with the extras, and without them for the savings)
 set -euo pipefail
 program=${1:-build/cli/plimsa-calc}
 case ${2:-calculate} in
   calculate) args=(--solve rate --amount 100000 --payment 599.55 --years 30 --json) ;;
   schedule) args=(--period weekly --solve payment --amount 100000 --rate 6 --years 30 --schedule --csv) ;;
-  *) echo "unknown case '$2' (calculate or schedule)" >&2; exit 64 ;;
+  extras)
+    args=(--period weekly --solve payment --amount 100000 --rate 6 --years 30 --schedule --csv
+      --extra 10 --extra-from 5 --yearly-extra 1000 --yearly-at 26 --start 2027-01-04)
+    for payment in 50 120 200 310 420 530 640 750 860; do args+=(--lump "$payment=500"); done
+    args+=(--lump 2031-07-01=2500)
+    ;;
+  *) echo "unknown case '$2' (calculate, schedule or extras)" >&2; exit 64 ;;
 esac
 if command -v hyperfine >/dev/null 2>&1; then
   hyperfine --warmup 20 --runs 300 -N "$program ${args[*]}" --export-json /tmp/plimsa-cli.json

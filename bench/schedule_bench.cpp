@@ -1,5 +1,6 @@
 // Speed of the payment schedule: the 30-year weekly loan (1,560 rows), built from plain terms
-// with and without payment dates, and from the calculated fields as the window builds it.
+// with and without payment dates, from the calculated fields as the window builds it, and with
+// extra payments of every kind.
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,26 @@ void BM_Schedule30YearsMonthlyDatedFromFields(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Schedule30YearsMonthlyDatedFromFields);
+
+// Every kind of extra payment with ten lump sums, half at payment numbers and half at dates, in
+// both of their effects: the schedule with the extras and the one without, for the savings.
+void BM_Schedule30YearsWeeklyWithExtras(benchmark::State& state) {
+    Loan loan = kWeekly;
+    loan.firstPaymentDate = CivilDate{2027, 1, 4};
+    loan.extras.everyPayment = 1000;
+    loan.extras.everyPaymentFrom = 10;
+    loan.extras.everyYear = 100000;
+    loan.extras.effect = state.range(0) == 0 ? ExtraEffect::ShortenTerm : ExtraEffect::LowerPayment;
+    for (int i = 0; i < 5; ++i) {
+        loan.extras.lumpSums.push_back({100 + 150 * i, 250000});
+        loan.extras.lumpSums.push_back({CivilDate{2029 + 3 * i, 6, 1}, 300000});
+    }
+    for (auto _ : state) {
+        const ScheduleOutcome outcome = buildSchedule(loan);
+        benchmark::DoNotOptimize(outcome.schedule->extras->savings.interest);
+    }
+}
+BENCHMARK(BM_Schedule30YearsWeeklyWithExtras)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace plimsa

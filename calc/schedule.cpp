@@ -74,9 +74,10 @@ class ExtraWalk {
         });
     }
 
-    // The extras due with payment `number`, made on `date`: called once for each payment, in
-    // order. A lump sum at a date comes with the first payment on or after it.
-    Due at(int number, const std::optional<CivilDate>& date) {
+    // The extras due with payment `number`, made on `date` (null without dates): called once
+    // for each payment, in order. A lump sum at a date comes with the first payment on or after
+    // it.
+    Due at(int number, const CivilDate* date) {
         Due due;
         lumpSumsNow_.clear();
         everyPaymentNow_ = plan_.everyPayment > 0 && number >= plan_.everyPaymentFrom;
@@ -199,17 +200,22 @@ class Builder {
         // schedule, which it must reread after every store into a row.
         ScheduleAmounts totals;
         ScheduleYear year;
-        std::optional<CivilDate> date = loan_.firstPaymentDate;
+        // The date is kept bare and each row's set in place: copies of optional dates through
+        // the stack cost more than the row's arithmetic.
+        const bool dated = loan_.firstPaymentDate.has_value();
+        CivilDate date = loan_.firstPaymentDate.value_or(CivilDate{});
         for (int number = 1;; ++number) {
             if (number > kMaxSchedulePayments) {
                 return false;
             }
-            if (number > 1) {
+            if (number > 1 && dated) {
                 date = dateAfter(date, number);
             }
-            ScheduleRow row;
+            ScheduleRow& row = schedule.rows.emplace_back();
             row.number = number;
-            row.date = date;
+            if (dated) {
+                row.date = date;
+            }
             ScheduleAmounts& amounts = row.amounts;
             amounts.interest = interestOn(balance);
             const Cents due = balance + amounts.interest;
@@ -223,7 +229,7 @@ class Builder {
             ExtraWalk::Due extraDue;
             if (extras != nullptr) {
                 // An extra never pays more than is owed.
-                extraDue = extras->walk.at(number, date);
+                extraDue = extras->walk.at(number, dated ? &date : nullptr);
                 amounts.extra = std::min(extraDue.total, due - amounts.paid);
                 extras->walk.paid(amounts.extra);
                 amounts.paid += amounts.extra;
@@ -231,17 +237,16 @@ class Builder {
             }
             balance -= amounts.principal;
             amounts.balance = balance;
-            schedule.rows.push_back(row);
             totals.extendBy(amounts);
             if (year.firstPayment == 0) {
                 year.year = static_cast<int>(schedule.years.size()) + 1;
                 year.firstPayment = number;
-                year.firstDate = date;
+                year.firstDate = row.date;
             }
             year.lastPayment = number;
-            year.lastDate = date;
             year.amounts.extendBy(amounts);
             if (number - year.firstPayment + 1 == periodsPerYear_ || balance == 0) {
+                year.lastDate = row.date;
                 schedule.years.push_back(year);
                 year = ScheduleYear{};
             }
@@ -274,15 +279,12 @@ class Builder {
   private:
     // The date of payment `number`, from the one before: 7 or 14 days on, or the first date's
     // day of the next month (held to that month's end).
-    std::optional<CivilDate> dateAfter(const std::optional<CivilDate>& previous, int number) const {
-        if (!previous) {
-            return std::nullopt;
-        }
+    CivilDate dateAfter(const CivilDate& previous, int number) const {
         switch (loan_.period) {
             case Period::Weekly:
-                return addDays(*previous, 7);
+                return addDays(previous, 7);
             case Period::Fortnightly:
-                return addDays(*previous, 14);
+                return addDays(previous, 14);
             case Period::Monthly:
                 break;
         }
@@ -310,8 +312,9 @@ std::optional<TermFault> firstTermFault(const Loan& loan) {
 
 namespace {
 
-// The schedule of the loan without its extras; its message where it makes none.
-ScheduleOutcome buildPlainSchedule(const Loan& loan) {
+// The schedule of the loan without its extras; its message where it makes none. Without
+// `dated`, the rows are left without dates, though a first payment date is still checked.
+ScheduleOutcome buildPlainSchedule(const Loan& loan, bool dated = true) {
     if (const auto fault = firstTermFault(loan)) {
         return withMessage(fault->message);
     }
@@ -327,6 +330,9 @@ ScheduleOutcome buildPlainSchedule(const Loan& loan) {
     const int periods = periodsPerYear(loan.period);
     Schedule schedule;
     schedule.loan = loan;
+    if (!dated) {
+        schedule.loan.firstPaymentDate.reset();
+    }
     schedule.amountCents = centsOf(loan.amountUnits);
     schedule.scheduledPaymentCents = centsOf(loan.paymentUnits);
     if (schedule.amountCents < 1) {
@@ -341,7 +347,7 @@ ScheduleOutcome buildPlainSchedule(const Loan& loan) {
         lastNumber = *last;
     }
 
-    const Builder builder(loan, periods);
+    const Builder builder(schedule.loan, periods);
     // The interest falls with the balance, so a payment above the first period's interest
     // repays more each period and clears the loan; one at or below it never does.
     if (lastNumber != 1 &&
@@ -373,14 +379,17 @@ ExtraSavings savingsAgainst(const Schedule& without, const Schedule& with,
 ScheduleOutcome buildSchedule(const Loan& loan) {
     Loan plain = loan;
     plain.extras = ExtraPayments{};
-    ScheduleOutcome outcome = buildPlainSchedule(plain);
+    // The loan without extras is only compared with, by its balances and its interest, so it
+    // goes without dates, which cost a third of its time.
+    const bool hasExtras = loan.extras.any();
+    ScheduleOutcome outcome = buildPlainSchedule(plain, !hasExtras);
     if (!outcome.schedule) {
         return outcome;
     }
     if (auto fault = firstExtraFault(loan.extras, loan.period)) {
         return ScheduleOutcome{std::nullopt, std::move(*fault)};
     }
-    if (!loan.extras.any()) {
+    if (!hasExtras) {
         // A plan without an amount changes nothing; its choice of effect is still the loan's.
         outcome.schedule->loan = loan;
         return outcome;

@@ -32,12 +32,14 @@ std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings
 }
 
 ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
-                                    std::optional<CivilDate> firstPaymentDate) {
+                                    std::optional<CivilDate> firstPaymentDate,
+                                    const ExtraPayments& extras) {
     auto loan = loanFromEntries(entries, settings);
     if (!loan) {
         return ScheduleOutcome{std::nullopt, messages::kNoLoan.text};
     }
     loan->firstPaymentDate = firstPaymentDate;
+    loan->extras = extras;
     return buildSchedule(*loan);
 }
 

@@ -18,8 +18,10 @@ namespace plimsa {
 // Calculate command's check: the fields then hold no complete, calculated loan.
 std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings);
 
-// loanFromEntries and buildSchedule together; messages::kNoLoan when there is no loan.
+// loanFromEntries and buildSchedule together, with the first payment's date and the extra
+// payments given; messages::kNoLoan when there is no loan.
 ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
-                                    std::optional<CivilDate> firstPaymentDate = std::nullopt);
+                                    std::optional<CivilDate> firstPaymentDate = std::nullopt,
+                                    const ExtraPayments& extras = {});
 
 }  // namespace plimsa

@@ -15,15 +15,57 @@ namespace plimsa::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kEntryKeys = {"amount", "rate", "payment", "years"};
-constexpr std::array<std::string_view, 4> kChoiceKeys = {"period", "solve", "schedule", "start"};
+// What a key's value may be besides null (none): a text, a text or a number, a text or
+// true/false, true/false alone (false: not given), or an array of texts, each one more of a
+// repeatable option.
+enum class KeyValues { Text, TextOrNumber, TextOrTrue, True, Texts };
 
-bool isEntryKey(std::string_view key) {
-    return std::find(kEntryKeys.begin(), kEntryKeys.end(), key) != kEntryKeys.end();
+struct Key {
+    std::string_view name;
+    KeyValues values;
+};
+
+// The keys are the options' names in camel case, as plimsa-calc's JSON writes all its keys:
+// "extraFrom" is --extra-from.
+constexpr std::array<Key, 14> kKeys = {{
+    {"amount", KeyValues::TextOrNumber},
+    {"rate", KeyValues::TextOrNumber},
+    {"payment", KeyValues::TextOrNumber},
+    {"years", KeyValues::TextOrNumber},
+    {"period", KeyValues::Text},
+    {"solve", KeyValues::Text},
+    {"schedule", KeyValues::TextOrTrue},
+    {"start", KeyValues::Text},
+    {"extra", KeyValues::TextOrNumber},
+    {"extraFrom", KeyValues::TextOrNumber},
+    {"yearlyExtra", KeyValues::TextOrNumber},
+    {"yearlyAt", KeyValues::TextOrNumber},
+    {"lump", KeyValues::Texts},
+    {"lowerPayment", KeyValues::True},
+}};
+
+const Key* findKey(std::string_view name) {
+    const auto* key = std::find_if(kKeys.begin(), kKeys.end(),
+                                   [name](const Key& known) { return known.name == name; });
+    return key == kKeys.end() ? nullptr : key;
 }
 
-bool isChoiceKey(std::string_view key) {
-    return std::find(kChoiceKeys.begin(), kChoiceKeys.end(), key) != kChoiceKeys.end();
+// "extraFrom" -> "--extra-from", and back.
+std::string optionName(std::string_view key) {
+    std::string option = "--";
+    for (const char c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            option += '-';
+            option += static_cast<char>(c - 'A' + 'a');
+        } else {
+            option += c;
+        }
+    }
+    return option;
+}
+
+std::string keyName(std::string_view option) {
+    return camelCase(option.substr(2), '-');
 }
 
 // A JSON number as an entry text in the user's format: 6.5 becomes "6,5" where the decimal
@@ -42,22 +84,34 @@ std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatS
         throw UsageError(messages::kNotAJsonObject.text);
     }
     std::vector<std::string> arguments;
-    for (const auto& [key, value] : line.items()) {
-        if (!isEntryKey(key) && !isChoiceKey(key)) {
-            throw UsageError(withArguments(messages::kUnknownKey, {key}));
+    for (const auto& [name, value] : line.items()) {
+        const Key* key = findKey(name);
+        if (key == nullptr) {
+            throw UsageError(withArguments(messages::kUnknownKey, {name}));
         }
-        if (value.is_null() || (key == "schedule" && value == false)) {
+        if (value.is_null()) {
             continue;
         }
-        const std::string option = "--" + key;
-        if (value.is_string()) {
+        const std::string option = optionName(name);
+        const KeyValues values = key->values;
+        const bool flag = values == KeyValues::TextOrTrue || values == KeyValues::True;
+        const bool texts = values == KeyValues::Texts;
+        if (value.is_boolean() && flag) {
+            if (value.get<bool>()) {
+                arguments.push_back(option);
+            }
+        } else if (value.is_string() && values != KeyValues::True && !texts) {
             arguments.push_back(option + "=" + value.get<std::string>());
-        } else if (value.is_number() && isEntryKey(key)) {
+        } else if (value.is_number() && values == KeyValues::TextOrNumber) {
             arguments.push_back(option + "=" + numberText(value, settings));
-        } else if (key == "schedule" && value == true) {
-            arguments.push_back(option);
+        } else if (value.is_array() && texts &&
+                   std::all_of(value.begin(), value.end(),
+                               [](const nlohmann::json& item) { return item.is_string(); })) {
+            for (const auto& item : value) {
+                arguments.push_back(option + "=" + item.get<std::string>());
+            }
         } else {
-            throw UsageError(withArguments(messages::kBadValue, {key}));
+            throw UsageError(withArguments(messages::kBadValue, {name}));
         }
     }
     return arguments;
@@ -67,9 +121,18 @@ std::string answer(const std::string& text, long long number, const Options& def
                    const FormatSettings& settings) {
     try {
         const auto line = nlohmann::json::parse(text);
-        const Options options = parseOptions(lineArguments(line, settings), defaults);
+        Options lineDefaults = defaults;
+        // A line's lump sums replace the command line's, as any other key's value does.
+        if (line.is_object() && line.contains("lump")) {
+            lineDefaults.extras.lumpSums.clear();
+        }
+        const Options options = parseOptions(lineArguments(line, settings), lineDefaults);
         if (options.start && !options.schedule) {
             throw UsageError(messages::kLineStartWithoutSchedule.text);
+        }
+        if (!options.extrasOption.empty() && !options.schedule) {
+            throw UsageError(withArguments(messages::kLineExtraWithoutSchedule,
+                                           {keyName(options.extrasOption)}));
         }
         return jsonReport(runCalculate(options, settings));
     } catch (const nlohmann::json::exception&) {

@@ -1,11 +1,14 @@
 #include "cli/command.h"
 
+#include <algorithm>
 #include <exception>
+#include <variant>
 
 #include "calc/calculate.h"
 #include "calc/error_text.h"
 #include "calc/field_value.h"
 #include "calc/memory_entries.h"
+#include "calc/messages.h"
 #include "calc/schedule_entries.h"
 
 namespace plimsa::cli {
@@ -20,9 +23,33 @@ void apply(MemoryEntries& entries, Field field, const std::optional<std::string>
     }
 }
 
+// The extra payments of the options, or nothing when none is above zero.
+std::optional<ExtraPayments> readExtras(const Options& options, const FormatSettings& settings) {
+    ExtraPaymentsReading reading = readExtraPayments(options.extras, options.period, settings);
+    if (!reading.extras) {
+        throw UsageError(reading.message);
+    }
+    // The engine lets a dated lump sum in a schedule without dates pay nothing; here that can
+    // only be a forgotten --start.
+    const auto dated = [](const LumpSum& lump) {
+        return std::holds_alternative<CivilDate>(lump.at);
+    };
+    if (!options.start &&
+        std::any_of(reading.extras->lumpSums.begin(), reading.extras->lumpSums.end(), dated)) {
+        throw UsageError(messages::kLumpSumDateWithoutStart.text);
+    }
+    if (!reading.extras->any()) {
+        return std::nullopt;
+    }
+    return std::move(reading.extras);
+}
+
 }  // namespace
 
 Outcome runCalculate(const Options& options, const FormatSettings& settings) {
+    Outcome outcome;
+    outcome.extras = readExtras(options, settings);
+
     MemoryEntries entries;
     apply(entries, Field::Amount, options.amount);
     apply(entries, Field::Rate, options.rate);
@@ -32,7 +59,6 @@ Outcome runCalculate(const Options& options, const FormatSettings& settings) {
     entries.setSolveFor(options.solveFor);
     entries.setShown(true);
 
-    Outcome outcome;
     try {
         calculate(entries, settings);
     } catch (const std::exception& error) {
@@ -49,7 +75,8 @@ Outcome runCalculate(const Options& options, const FormatSettings& settings) {
     }
     outcome.scheduleView = options.schedule;
     if (options.schedule && !outcome.message && !outcome.error) {
-        ScheduleOutcome built = scheduleFromEntries(entries, settings, options.start);
+        ScheduleOutcome built = scheduleFromEntries(entries, settings, options.start,
+                                                    outcome.extras.value_or(ExtraPayments{}));
         if (built.schedule) {
             outcome.schedule = std::move(built.schedule);
         } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/entries.h"
+#include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 #include "calc/schedule.h"
 #include "cli/options.h"
@@ -25,10 +26,14 @@ struct Outcome {
     // Asked for and calculated; a schedule that cannot be made leaves its message above.
     std::optional<Schedule> schedule;
     std::optional<ScheduleView> scheduleView;  // asked for
+    // The extra payments as read, when any amount is above zero; the schedule carries them.
+    std::optional<ExtraPayments> extras;
 
     const std::string& field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
 };
 
+// Raises UsageError for extra payments that cannot be read, or a lump sum at a date without the
+// first payment's date: the command line is wrong, and nothing is calculated.
 Outcome runCalculate(const Options& options, const FormatSettings& settings);
 
 }  // namespace plimsa::cli

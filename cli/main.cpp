@@ -53,12 +53,15 @@ int main(int argc, char** argv) {
     const Utf8Console console;
 #endif
     using namespace plimsa::cli;
+    const auto usageFailure = [](const UsageError& error) {
+        std::cerr << "plimsa-calc: " << error.what() << "\n\n" << kUsage;
+        return kExitUsage;
+    };
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "plimsa-calc: " << error.what() << "\n\n" << kUsage;
-        return kExitUsage;
+        return usageFailure(error);
     }
     if (options.help) {
         std::cout << kUsage;
@@ -74,7 +77,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const Outcome outcome = runCalculate(options, settings);
+    Outcome outcome;
+    try {
+        outcome = runCalculate(options, settings);
+    } catch (const UsageError& error) {
+        // Extra payments that cannot be read are a fault of the command line too.
+        return usageFailure(error);
+    }
     if (options.json) {
         std::cout << jsonReport(outcome) << std::flush;
     } else {

@@ -14,6 +14,8 @@ const char* const kUsage =
     "[--solve amount|rate|payment|years]\n"
     "                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]\n"
     "                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]\n"
+    "                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]\n"
+    "                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]\n"
     "       plimsa-calc --batch [OPTIONS] < lines.jsonl\n"
     "\n"
     "Runs the loan calculator's Calculate command on the given entries and prints the six\n"
@@ -30,6 +32,16 @@ const char* const kUsage =
     "  --json      print one JSON object with the six fields, their \"values\" as numbers,\n"
     "              \"message\" and \"error\", and the \"schedule\" when asked for\n"
     "  --csv       print only the schedule, as CSV (implies --schedule)\n"
+    "  --extra     an extra amount paid with every payment, from payment --extra-from on\n"
+    "              (default 1)\n"
+    "  --yearly-extra\n"
+    "              an extra amount paid once a year, with payment --yearly-at of each year\n"
+    "              (1 to the payments in a year; default the year's last)\n"
+    "  --lump      a lump sum at a payment number, or at the first payment on or after a date\n"
+    "              (needs --start); may be repeated\n"
+    "  --lower-payment\n"
+    "              the extras lower the payment instead of ending the loan sooner\n"
+    "              (the extra options need --schedule or --csv; amounts are read as --amount)\n"
     "  --batch     read one JSON object of options per line from the standard input and\n"
     "              print one JSON line for each; the command line's options are defaults\n"
     "  --version   print the version\n"
@@ -82,10 +94,47 @@ void checkCombination(Options& options) {
     if (options.csv && !options.schedule) {
         options.schedule = ScheduleView::Payments;
     }
-    // A batch's lines may ask for the schedule that the command line's --start dates.
+    // A batch's lines may ask for the schedule that the command line's --start dates and its
+    // extra payments change.
     if (options.start && !options.schedule && !options.batch) {
         throw UsageError(messages::kStartWithoutSchedule.text);
     }
+    if (!options.extrasOption.empty() && !options.schedule && !options.batch) {
+        throw UsageError(withArguments(messages::kExtraWithoutSchedule, {options.extrasOption}));
+    }
+}
+
+// "N=AMOUNT" or "YYYY-MM-DD=AMOUNT", split at the first "=": an amount may hold anything the
+// Loan Amount field reads, a place holds no "=".
+LumpSumText lumpSumText(const std::string& value) {
+    const auto equals = value.find('=');
+    if (equals == value.npos) {
+        throw UsageError(withArguments(messages::kNoLumpSum, {value}));
+    }
+    return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
+}
+
+// An extra payment option into the plan's texts; false for any other option.
+template <typename Value, typename Flag>
+bool readExtrasOption(ExtraPaymentsText& extras, const std::string& name, const Value& value,
+                      const Flag& flag) {
+    if (name == "--extra") {
+        extras.everyPayment = value();
+    } else if (name == "--extra-from") {
+        extras.everyPaymentFrom = value();
+    } else if (name == "--yearly-extra") {
+        extras.everyYear = value();
+    } else if (name == "--yearly-at") {
+        extras.everyYearAt = value();
+    } else if (name == "--lump") {
+        extras.lumpSums.push_back(lumpSumText(value()));
+    } else if (name == "--lower-payment") {
+        flag();
+        extras.effect = ExtraEffect::LowerPayment;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -151,6 +200,10 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
         } else if (name == "--version") {
             flag();
             options.version = true;
+        } else if (readExtrasOption(options.extras, name, value, flag)) {
+            if (options.extrasOption.empty()) {
+                options.extrasOption = name;
+            }
         } else {
             throw UsageError(withArguments(messages::kUnknownOption, {name}));
         }

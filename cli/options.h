@@ -9,6 +9,7 @@
 
 #include "calc/civil_date.h"
 #include "calc/entries.h"
+#include "calc/extra_payments.h"
 #include "calc/schedule.h"
 
 namespace plimsa::cli {
@@ -22,6 +23,10 @@ struct Options {
     SolveFor solveFor = SolveFor::None;
     std::optional<ScheduleView> schedule;  // asked for
     std::optional<CivilDate> start;        // the first payment's date
+    // The extra payments as typed; read in runCalculate, where the period is known.
+    ExtraPaymentsText extras;
+    // The first extra payment option given ("--extra", ...): they need the schedule.
+    std::string extrasOption;
     bool json = false;
     bool csv = false;  // the schedule alone, as CSV
     bool batch = false;

@@ -31,7 +31,8 @@ constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
 
 // One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
 // where empty or no number), "message" and "error" (null when absent), and when asked for the
-// "schedule" (null when it could not be made) and its "scheduleTotals".
+// "schedule" (null when it could not be made) and its "scheduleTotals", then with extra
+// payments the "extras" as read and their "savings" (null without a schedule).
 nlohmann::ordered_json jsonObject(const Outcome& outcome) {
     nlohmann::ordered_json report;
     nlohmann::ordered_json values;
@@ -50,11 +51,33 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
             report["schedule"] = nullptr;
             report["scheduleTotals"] = nullptr;
         }
+        // The plan as read, whether or not the schedule could be made; what it saves only
+        // with a schedule.
+        if (outcome.extras) {
+            report["extras"] = extrasJson(*outcome.extras);
+            report["savings"] = outcome.schedule && outcome.schedule->extras
+                                    ? savingsJson(*outcome.schedule)
+                                    : nlohmann::ordered_json(nullptr);
+        }
     }
     return report;
 }
 
 }  // namespace
+
+std::string camelCase(std::string_view words, char separator) {
+    std::string camel;
+    bool upper = false;
+    for (const char c : words) {
+        if (c == separator) {
+            upper = true;
+        } else {
+            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
+            upper = false;
+        }
+    }
+    return camel;
+}
 
 std::string jsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -7,6 +7,8 @@
 
 #include "calc/display_formats.h"
 #include "calc/schedule_columns.h"
+#include "calc/unpaid_extras.h"
+#include "cli/report.h"
 
 namespace plimsa::cli {
 
@@ -53,20 +55,9 @@ std::string alignedTable(const std::vector<Column>& columns) {
     return text;
 }
 
-// A column key in camel case, as plimsa-calc's JSON writes all its keys: "first_payment" ->
-// "firstPayment".
+// A column key as plimsa-calc's JSON writes it: "first_payment" -> "firstPayment".
 std::string jsonKey(std::string_view key) {
-    std::string camel;
-    bool upper = false;
-    for (const char c : key) {
-        if (c == '_') {
-            upper = true;
-        } else {
-            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
-            upper = false;
-        }
-    }
-    return camel;
+    return camelCase(key, '_');
 }
 
 // Cents as a JSON number: the double nearest to the amount, which prints as its two decimals.
@@ -103,7 +94,17 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                                   : std::string());
     }
     columns.front().cells.back() = "Total";
-    return alignedTable(columns);
+    std::string text = alignedTable(columns);
+    if (schedule.extras) {
+        const ExtraSavings& savings = schedule.extras->savings;
+        // The sentence ends here, on a line of its own.
+        text += "\n" + savingsSentence(savings, settings, isoDateText(savings.lastDate)) + ".\n";
+        const auto iso = [](const CivilDate& date) { return isoDateText(date); };
+        for (const std::string& sentence : unpaidExtraSentences(schedule, iso)) {
+            text += sentence + "\n";
+        }
+    }
+    return text;
 }
 
 nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view) {
@@ -126,6 +127,45 @@ nlohmann::ordered_json scheduleTotalsJson(const Schedule& schedule) {
         totals[jsonKey(column.first.key)] = jsonMoney(schedule.totals.*column.total);
     }
     return totals;
+}
+
+nlohmann::ordered_json extrasJson(const ExtraPayments& extras) {
+    nlohmann::ordered_json lumpSums = nlohmann::ordered_json::array();
+    for (const LumpSum& lump : extras.lumpSums) {
+        const auto* number = std::get_if<int>(&lump.at);
+        lumpSums.push_back({{"at", number != nullptr ? nlohmann::ordered_json(*number)
+                                                     : nlohmann::ordered_json(isoDateText(
+                                                           std::get<CivilDate>(lump.at)))},
+                            {"amount", jsonMoney(lump.amount)}});
+    }
+    return {
+        {"everyPayment", jsonMoney(extras.everyPayment)},
+        {"everyPaymentFrom", extras.everyPaymentFrom},
+        {"everyYear", jsonMoney(extras.everyYear)},
+        {"everyYearAt", extras.everyYearAt ? nlohmann::ordered_json(*extras.everyYearAt)
+                                           : nlohmann::ordered_json(nullptr)},
+        {"lumpSums", std::move(lumpSums)},
+        {"effect", extras.effect == ExtraEffect::LowerPayment ? "lower-payment" : "shorten-term"},
+    };
+}
+
+nlohmann::ordered_json savingsJson(const Schedule& schedule) {
+    const ExtraSavings& savings = schedule.extras->savings;
+    nlohmann::ordered_json time = {{"years", savings.time.years}};
+    if (schedule.loan.period == Period::Monthly) {
+        time["months"] = savings.time.months;
+    } else {
+        time["weeks"] = savings.time.weeks;
+    }
+    return {
+        {"interest", jsonMoney(savings.interest)},
+        {"payments", savings.payments},
+        {"time", std::move(time)},
+        {"lastDate", savings.lastDate ? nlohmann::ordered_json(isoDateText(*savings.lastDate))
+                                      : nlohmann::ordered_json(nullptr)},
+        {"payment", savings.payment ? nlohmann::ordered_json(jsonMoney(*savings.payment))
+                                    : nlohmann::ordered_json(nullptr)},
+    };
 }
 
 }  // namespace plimsa::cli

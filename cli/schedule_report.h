@@ -12,12 +12,18 @@
 namespace plimsa::cli {
 
 // Aligned columns (every payment or every year, with the dates when the schedule has them),
-// then a line of totals.
+// then a line of totals; with extra payments, what they save and those that paid nothing.
 std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings);
 
 // One object per payment or year, with numbers as JSON numbers and dates as text.
 nlohmann::ordered_json scheduleJson(const Schedule& schedule, ScheduleView view);
 nlohmann::ordered_json scheduleTotalsJson(const Schedule& schedule);
+// The extra payments as read: amounts as numbers, a lump sum's place as its payment number or
+// its date's text, the effect as "shorten-term" or "lower-payment".
+nlohmann::ordered_json extrasJson(const ExtraPayments& extras);
+// What the extras of a schedule that carries them save: "interest", "payments", "time" (years
+// and months, or years and weeks), "lastDate" and the lowered "payment" (null when none).
+nlohmann::ordered_json savingsJson(const Schedule& schedule);
 
 }  // namespace plimsa::cli

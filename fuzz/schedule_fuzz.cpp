@@ -10,24 +10,12 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/messages.h"
 #include "calc/schedule.h"
 #include "oracle.h"
+#include "schedule_messages.h"
 
 namespace plimsa::fuzz {
 namespace {
-
-bool isScheduleMessage(const std::string& message) {
-    for (const Message& known :
-         {messages::kAmount, messages::kRate, messages::kPayment, messages::kYears,
-          messages::kTooLarge, messages::kBadDate, messages::kAmountBelowCent,
-          messages::kTooManyPayments, messages::kNeverRepaid, messages::kNeverRepaidByACent}) {
-        if (message == known.text) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void checkDates(const Schedule& schedule) {
     const std::optional<CivilDate>& first = schedule.loan.firstPaymentDate;

@@ -67,5 +67,47 @@ TEST(CliBatch, NumbersAreReadInTheUsersFormatAndDefaultsApply) {
     EXPECT_NE(lines[0]["payment"], lines[1]["payment"]);
 }
 
+TEST(CliBatch, ExtraPaymentKeysAreTheOptionsInCamelCase) {
+    const FormatSettings& settings = test_support::kGermany;
+    const Options defaults = parseOptions({"--batch", "--lump", "1=999"});
+    const std::string loan =
+        R"("solve":"payment","amount":100000,"rate":6,"years":30,"schedule":true,)";
+    const auto lines = answers(
+        "{" + loan + R"("extra":50.5,"extraFrom":2,"yearlyExtra":"1.000","yearlyAt":12,)" +
+            R"("lump":["24=5000,25","2030-01-01=1"],"lowerPayment":true,"start":"2027-01-31"})" +
+            "\n{" + loan + R"("lump":null,"lowerPayment":false})" + "\n{" + loan +
+            R"("lump":"24=5000"})" + "\n{" + loan + R"("lowerPayment":"yes"})" + "\n{" + loan +
+            R"("extra":false})" + "\n" +
+            R"({"solve":"payment","amount":100000,"rate":6,"extra":100})" + "\n{" + loan +
+            R"("extra":"-5"})" + "\n{" + loan + R"("lump":["2030-01-01=1"]})" + "\n",
+        settings, defaults);
+    ASSERT_EQ(lines.size(), 8U);
+    const nlohmann::json& extras = lines[0]["extras"];
+    EXPECT_EQ(extras["everyPayment"], 50.5);  // a JSON number in the user's format
+    EXPECT_EQ(extras["everyPaymentFrom"], 2);
+    EXPECT_EQ(extras["everyYear"], 1000.0);
+    EXPECT_EQ(extras["everyYearAt"], 12);
+    // A line's lump sums replace the command line's.
+    EXPECT_EQ(
+        extras["lumpSums"],
+        nlohmann::json::parse(R"([{"at":24,"amount":5000.25},{"at":"2030-01-01","amount":1.0}])"));
+    EXPECT_EQ(extras["effect"], "lower-payment");
+    EXPECT_TRUE(lines[0]["savings"].is_object());
+    // null lump sums are none, and false is as if not given: no extras are left.
+    EXPECT_FALSE(lines[1].contains("extras"));
+    EXPECT_EQ(lines[1]["schedule"][0].size(), 5U);  // number, payment, interest, principal, balance
+    EXPECT_EQ(lines[2], (nlohmann::json{{"line", 3}, {"error", "bad value for 'lump'"}}));
+    EXPECT_EQ(lines[3], (nlohmann::json{{"line", 4}, {"error", "bad value for 'lowerPayment'"}}));
+    EXPECT_EQ(lines[4], (nlohmann::json{{"line", 5}, {"error", "bad value for 'extra'"}}));
+    // The command line's lump sum needs the schedule too.
+    EXPECT_EQ(lines[5], (nlohmann::json{{"line", 6}, {"error", "'lump' needs 'schedule'"}}));
+    EXPECT_EQ(lines[6],
+              (nlohmann::json{{"line", 7}, {"error", "Extra payments cannot be negative."}}));
+    EXPECT_EQ(lines[7], (nlohmann::json{{"line", 8},
+                                        {"error",
+                                         "a lump sum at a date needs the first payment's "
+                                         "date (--start)"}}));
+}
+
 }  // namespace
 }  // namespace plimsa::cli

@@ -66,6 +66,31 @@ TEST(CliOptions, LaterOptionsApplyOverTheGivenDefaults) {
     EXPECT_TRUE(line.batch);
 }
 
+TEST(CliOptions, KeepsTheExtraPaymentsAsTyped) {
+    const Options o = parseOptions({"--csv", "--extra", "1.000,50", "--extra-from=13",
+                                    "--yearly-extra", "2000", "--yearly-at", "6", "--lump",
+                                    "24=5000", "--lump=2030-01-15=1,5=0", "--lower-payment"});
+    EXPECT_EQ(o.extras.everyPayment, "1.000,50");
+    EXPECT_EQ(o.extras.everyPaymentFrom, "13");
+    EXPECT_EQ(o.extras.everyYear, "2000");
+    EXPECT_EQ(o.extras.everyYearAt, "6");
+    ASSERT_EQ(o.extras.lumpSums.size(), 2U);
+    EXPECT_EQ(o.extras.lumpSums[0].at, "24");
+    EXPECT_EQ(o.extras.lumpSums[0].amount, "5000");
+    // Split at the first "=": the rest is the amount's text, whatever it holds.
+    EXPECT_EQ(o.extras.lumpSums[1].at, "2030-01-15");
+    EXPECT_EQ(o.extras.lumpSums[1].amount, "1,5=0");
+    EXPECT_EQ(o.extras.effect, ExtraEffect::LowerPayment);
+    EXPECT_EQ(o.extrasOption, "--extra");
+
+    const Options none = parseOptions({"--schedule"});
+    EXPECT_EQ(none.extras.effect, ExtraEffect::ShortenTerm);
+    EXPECT_TRUE(none.extras.lumpSums.empty());
+    EXPECT_EQ(none.extrasOption, "");
+    // A batch's lines may ask for the schedule the command line's extras change.
+    EXPECT_EQ(parseOptions({"--batch", "--lump", "3=1"}).extrasOption, "--lump");
+}
+
 TEST(CliOptions, BadArgumentsAreUsageErrors) {
     struct Row {
         const char* name;
@@ -90,6 +115,17 @@ TEST(CliOptions, BadArgumentsAreUsageErrors) {
          {"--batch", "--csv"},
          "--batch writes JSON; --csv cannot be combined with it"},
         {"version with a value", {"--version=2"}, "--version takes no value"},
+        {"extra without schedule", {"--extra", "100"}, "--extra needs --schedule or --csv"},
+        {"the first extra option is named",
+         {"--json", "--lower-payment", "--lump", "1=5"},
+         "--lower-payment needs --schedule or --csv"},
+        {"lump without a place",
+         {"--csv", "--lump", "5000"},
+         "'5000' for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT"},
+        {"lump without a value", {"--csv", "--lump"}, "missing value for --lump"},
+        {"lower payment with a value",
+         {"--csv", "--lower-payment=yes"},
+         "--lower-payment takes no value"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

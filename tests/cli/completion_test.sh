@@ -29,4 +29,10 @@ expect 'yearly' --schedule = y
 expect '' --schedule ''
 expect '' --amount ''
 expect '--csv' --amount 5 --c
+expect '--extra --extra-from' --schedule --ex
+expect '--yearly-extra --yearly-at' --yearl
+expect '--lump --lower-payment' --l
+expect '' --lump ''
+expect '' --extra-from = ''
+expect '--lower-payment' --yearly-at 3 --low
 exit $failed
