@@ -1,41 +1,59 @@
 #include "calc/unpaid_extras.h"
 
+#include <utility>
 #include <variant>
 
 #include "calc/messages.h"
 
 namespace plimsa {
 
-std::vector<std::string> unpaidExtraSentences(const Schedule& schedule, const DateText& dateText) {
-    std::vector<std::string> sentences;
+UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& dateText) {
+    UnpaidExtraNotes notes;
     if (!schedule.extras) {
-        return sentences;
+        return notes;
     }
     const ExtraPayments& plan = schedule.loan.extras;
     const ExtraOutcome& outcome = *schedule.extras;
     if (plan.everyPayment > 0 && !outcome.everyPaymentPaid) {
-        sentences.push_back(withArguments(messages::kExtraNeverReachedEveryPayment,
-                                          {std::to_string(plan.everyPaymentFrom)}));
+        notes.everyPayment = withArguments(messages::kExtraNeverReachedEveryPayment,
+                                           {std::to_string(plan.everyPaymentFrom)});
     }
     if (plan.everyYear > 0 && !outcome.everyYearPaid) {
         const int at = plan.everyYearAt.value_or(periodsPerYear(schedule.loan.period));
-        sentences.push_back(
-            withArguments(messages::kExtraNeverReachedEveryYear, {std::to_string(at)}));
+        notes.everyYear =
+            withArguments(messages::kExtraNeverReachedEveryYear, {std::to_string(at)});
     }
+    notes.lumpSums.resize(plan.lumpSums.size());
     for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
         const LumpSum& lump = plan.lumpSums[i];
         if (lump.amount <= 0 || (i < outcome.lumpSumsPaid.size() && outcome.lumpSumsPaid[i])) {
             continue;
         }
         if (const auto* number = std::get_if<int>(&lump.at)) {
-            sentences.push_back(
-                withArguments(messages::kExtraNeverReachedLumpSum, {std::to_string(*number)}));
+            notes.lumpSums[i] =
+                withArguments(messages::kExtraNeverReachedLumpSum, {std::to_string(*number)});
         } else {
             const std::string date = dateText(std::get<CivilDate>(lump.at));
-            sentences.push_back(withArguments(schedule.loan.firstPaymentDate
+            notes.lumpSums[i] = withArguments(schedule.loan.firstPaymentDate
                                                   ? messages::kExtraNeverReachedLumpSumDate
                                                   : messages::kExtraLumpSumUndated,
-                                              {date}));
+                                              {date});
+        }
+    }
+    return notes;
+}
+
+std::vector<std::string> unpaidExtraSentences(const Schedule& schedule, const DateText& dateText) {
+    UnpaidExtraNotes notes = unpaidExtraNotes(schedule, dateText);
+    std::vector<std::string> sentences;
+    for (std::string* note : {&notes.everyPayment, &notes.everyYear}) {
+        if (!note->empty()) {
+            sentences.push_back(std::move(*note));
+        }
+    }
+    for (std::string& note : notes.lumpSums) {
+        if (!note.empty()) {
+            sentences.push_back(std::move(note));
         }
     }
     return sentences;

@@ -16,8 +16,18 @@ namespace plimsa {
 // Writes a lump sum's date as the front end writes dates.
 using DateText = std::function<std::string(const CivilDate&)>;
 
-// One sentence for each kind of extra, and each lump sum in the plan's order, whose amount is
-// above zero but which paid nothing; none for a schedule without extras.
+// The sentence for each extra of the plan whose amount is above zero but which paid nothing,
+// in the place of that extra; empty where it paid or is not set, and everywhere for a schedule
+// without extras. The window shows each beside its extra.
+struct UnpaidExtraNotes {
+    std::string everyPayment;
+    std::string everyYear;
+    std::vector<std::string> lumpSums;  // one for each lump sum of the plan, in its order
+};
+
+UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& dateText);
+
+// Those sentences that are not empty, in that order: the kinds', then the lump sums'.
 std::vector<std::string> unpaidExtraSentences(const Schedule& schedule, const DateText& dateText);
 
 }  // namespace plimsa

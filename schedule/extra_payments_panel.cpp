@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
-#include <variant>
-
-#include "platform/message_text.h"
-#include "schedule/schedule_text.h"
 
 namespace plimsa {
 
@@ -69,18 +65,6 @@ QLabel* note(const char* name, QWidget* parent) {
     created->setObjectName(QLatin1String(name));
     created->setWordWrap(true);
     return created;
-}
-
-// Why a lump sum at `at` paid nothing: its payment is never reached, or its date finds no
-// payment dates.
-QString unpaidLumpSumNote(const std::variant<int, CivilDate>& at, bool dated) {
-    if (const auto* payment = std::get_if<int>(&at)) {
-        return messageText(messages::kExtraNeverReachedLumpSum).arg(*payment);
-    }
-    const QString date = dateText(std::get<CivilDate>(at));
-    return messageText(dated ? messages::kExtraNeverReachedLumpSumDate
-                             : messages::kExtraLumpSumUndated)
-        .arg(date);
 }
 
 QString cellText(const QTableWidget& table, int row, int column) {
@@ -347,42 +331,29 @@ void ExtraPaymentsPanel::showProblem(const QString& message) {
     problem_->setVisible(!message.isEmpty());
 }
 
-void ExtraPaymentsPanel::showOutcome(const QString& savings, const ExtraPayments& plan,
-                                     const std::optional<ExtraOutcome>& outcome,
-                                     int paymentsPerYear) {
+void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid) {
     savings_->setText(savings);
     savings_->setVisible(!savings.isEmpty());
     // The note also describes its field, where a screen reader finds it with the field's name.
-    const auto note = [](QLabel* label, QLineEdit* amount, const QString& why) {
-        label->setText(why);
-        amount->setAccessibleDescription(why);
+    const auto note = [](QLabel* label, QLineEdit* amount, const std::string& why) {
+        label->setText(QString::fromStdString(why));
+        amount->setAccessibleDescription(label->text());
     };
-    note(everyPaymentNote_, everyPayment_,
-         outcome && plan.everyPayment > 0 && !outcome->everyPaymentPaid
-             ? messageText(messages::kExtraNeverReachedEveryPayment).arg(plan.everyPaymentFrom)
-             : QString());
-    note(everyYearNote_, everyYear_,
-         outcome && plan.everyYear > 0 && !outcome->everyYearPaid
-             ? messageText(messages::kExtraNeverReachedEveryYear)
-                   .arg(plan.everyYearAt.value_or(paymentsPerYear))
-             : QString());
-    markLumpSums(plan, outcome);
+    note(everyPaymentNote_, everyPayment_, unpaid.everyPayment);
+    note(everyYearNote_, everyYear_, unpaid.everyYear);
+    markLumpSums(unpaid.lumpSums);
 }
 
 // A lump sum that paid nothing says why in its row's note, also its tooltip where the column is
-// too narrow for it.
-void ExtraPaymentsPanel::markLumpSums(const ExtraPayments& plan,
-                                      const std::optional<ExtraOutcome>& outcome) {
+// too narrow for it. The plan's lump sums are the rows that are not empty, in their order.
+void ExtraPaymentsPanel::markLumpSums(const std::vector<std::string>& unpaid) {
     const QSignalBlocker quiet(lumpSums_);
-    // The plan's lump sums are the rows that are not empty, in their order.
     std::size_t index = 0;
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
         QString why;
         if (!isEmptyRow(*lumpSums_, row)) {
-            if (outcome && index < plan.lumpSums.size() && index < outcome->lumpSumsPaid.size() &&
-                plan.lumpSums[index].amount > 0 && !outcome->lumpSumsPaid[index]) {
-                why = unpaidLumpSumNote(plan.lumpSums[index].at,
-                                        outcome->savings.lastDate.has_value());
+            if (index < unpaid.size()) {
+                why = QString::fromStdString(unpaid[index]);
             }
             ++index;
         }

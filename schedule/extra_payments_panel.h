@@ -9,9 +9,11 @@
 
 #include <QString>
 #include <QWidget>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/extra_payments.h"
+#include "calc/unpaid_extras.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,11 +38,9 @@ class ExtraPaymentsPanel : public QWidget {
 
     // The sentence that says what is wrong with the plan as typed; empty when nothing is.
     void showProblem(const QString& message);
-    // What `plan` did in the schedule shown: the savings in a sentence (empty: no extras), and
-    // beside each extra that paid nothing why; a yearly extra without its payment of the year
-    // is at the year's last, of `paymentsPerYear`.
-    void showOutcome(const QString& savings, const ExtraPayments& plan,
-                     const std::optional<ExtraOutcome>& outcome, int paymentsPerYear);
+    // What the plan did in the schedule shown: the savings in a sentence (empty: no extras), and
+    // beside each extra that paid nothing why.
+    void showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid);
 
     // The first and last control in the Tab order, for the window's own order.
     QWidget* firstInTabOrder() const;
@@ -55,7 +55,7 @@ class ExtraPaymentsPanel : public QWidget {
     void appendLumpSumRow();
     void addLumpSum();
     void removeLumpSums();
-    void markLumpSums(const ExtraPayments& plan, const std::optional<ExtraOutcome>& outcome);
+    void markLumpSums(const std::vector<std::string>& unpaid);
 
     QPushButton* toggle_ = nullptr;
     QLabel* savings_ = nullptr;

@@ -25,6 +25,7 @@
 
 #include "calc/display_formats.h"
 #include "calc/schedule_csv.h"
+#include "calc/unpaid_extras.h"
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
 #include "platform/message_box.h"
@@ -54,6 +55,15 @@ QString frequencyWord(Period period) {
             break;
     }
     return ScheduleWindow::tr("monthly");
+}
+
+// The sentences for the extras that paid nothing, with dates as the table writes them.
+UnpaidExtraNotes unpaidNotesOf(const ScheduleOutcome& outcome) {
+    if (!outcome.schedule) {
+        return {};
+    }
+    return unpaidExtraNotes(*outcome.schedule,
+                            [](const CivilDate& date) { return dateText(date).toStdString(); });
 }
 
 }  // namespace
@@ -385,9 +395,7 @@ void ScheduleWindow::refresh() {
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
-    extras_->showOutcome(savingsText(), plan_,
-                         outcome_.schedule ? outcome_.schedule->extras : std::nullopt,
-                         periodsPerYear(dated.period));
+    extras_->showOutcome(savingsText(), unpaidNotesOf(outcome_));
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
         needsRows->setEnabled(outcome_.schedule.has_value());
     }
