@@ -438,7 +438,9 @@ QString ScheduleWindow::savingsText() const {
 // to the cent where it was solved for, times the number of payments), that one with the reason.
 QString ScheduleWindow::totalPaidText(const Schedule& schedule) const {
     QString total = currencyText(schedule.totals.paid, settings_);
-    if (calculatorsTotalPaid_.isEmpty() || calculatorsTotalPaid_ == total) {
+    // With extra payments the two totals are of different loans, and the reason given for the
+    // difference would be wrong.
+    if (calculatorsTotalPaid_.isEmpty() || calculatorsTotalPaid_ == total || schedule.extras) {
         return total;
     }
     return total + QLatin1Char(' ') +

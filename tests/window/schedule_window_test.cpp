@@ -534,6 +534,15 @@ TEST_F(ScheduleWindowTest, TheSummaryGroupsTheCountAndExplainsTheCalculatorsOthe
         EXPECT_TRUE(control<QLabel>("summary")->text().endsWith(
             "; total paid $539,219.31, interest $289,219.31"));
     }
+
+    // With extra payments the totals are of different loans: no reason is given for them.
+    window()->setLoan(loan, QStringLiteral("$539,226.00"));
+    ExtraPaymentsText extras;
+    extras.everyPayment = "10";
+    window()->setExtraPaymentsText(extras);
+    const QString summary = control<QLabel>("summary")->text();
+    EXPECT_TRUE(summary.contains("; total paid $")) << summary.toStdString();
+    EXPECT_FALSE(summary.contains("calculator's")) << summary.toStdString();
 }
 
 // The fields changed after the schedule was opened: a note says it is of the loan last
