@@ -42,6 +42,15 @@ bool isPaymentNumber(int number) {
     return number >= 1 && number <= kLastPaymentNumber;
 }
 
+// The yearly extra's payment within a year: 1 to the payments in a year.
+bool isPaymentOfAYear(int number, Period period) {
+    return number >= 1 && number <= periodsPerYear(period);
+}
+
+std::string yearlyAtFault(Period period) {
+    return withArguments(messages::kExtraYearlyAt, {std::to_string(periodsPerYear(period))});
+}
+
 bool isScheduleDate(const CivilDate& date) {
     return isValidDate(date) && date.year >= 1 && date.year <= 9999;
 }
@@ -147,9 +156,8 @@ std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period p
     if (badAmount(extras.everyYear)) {
         return amountFault(extras.everyYear);
     }
-    const int perYear = periodsPerYear(period);
-    if (extras.everyYearAt && (*extras.everyYearAt < 1 || *extras.everyYearAt > perYear)) {
-        return withArguments(messages::kExtraYearlyAt, {std::to_string(perYear)});
+    if (extras.everyYearAt && !isPaymentOfAYear(*extras.everyYearAt, period)) {
+        return yearlyAtFault(period);
     }
     if (extras.lumpSums.size() > static_cast<std::size_t>(kMaxLumpSums)) {
         return std::string(messages::kTooManyLumpSums.text);
@@ -178,9 +186,8 @@ ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period per
         extras.everyYear = readAmount(text.everyYear, settings);
         if (const std::string_view at = trimmed(text.everyYearAt); !at.empty()) {
             const auto number = wholeNumber(at);
-            const int perYear = periodsPerYear(period);
-            if (!number || *number < 1 || *number > perYear) {
-                throw Fault{withArguments(messages::kExtraYearlyAt, {std::to_string(perYear)})};
+            if (!number || !isPaymentOfAYear(*number, period)) {
+                throw Fault{yearlyAtFault(period)};
             }
             extras.everyYearAt = *number;
         }
