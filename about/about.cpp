@@ -24,18 +24,18 @@ constexpr int kClientWidth = 340;
 constexpr int kClientHeight = 283;
 
 // The message box shows each carriage return as a line break.
-const char* const kHelpText =
-    "1. Select the item you want to calculate by\r"
-    "clicking on the appropriate radio button.\r"
-    "\r"
-    "2. Enter the other three values.\r"
-    "\r"
-    "3. Click on the \"Calculate\" button.\r"
-    "\r"
-    "Note: Every effort has been made to make\r"
-    "calculations as accurate as possible, but\r"
-    "this freeware program comes with no\r"
-    "guarantee as to the accuracy of its results.";
+const char* const kHelpText = QT_TRANSLATE_NOOP("plimsa::TAboutForm",
+                                                "1. Select the item you want to calculate by\r"
+                                                "clicking on the appropriate radio button.\r"
+                                                "\r"
+                                                "2. Enter the other three values.\r"
+                                                "\r"
+                                                "3. Click on the \"Calculate\" button.\r"
+                                                "\r"
+                                                "Note: Every effort has been made to make\r"
+                                                "calculations as accurate as possible, but\r"
+                                                "this freeware program comes with no\r"
+                                                "guarantee as to the accuracy of its results.");
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void TAboutForm::OKButtonClick() {
 }
 
 void TAboutForm::Button1Click() {
-    showMessage(QString::fromLatin1(kHelpText));
+    showMessage(tr(kHelpText));
 }
 
 void TAboutForm::setVisible(bool visible) {

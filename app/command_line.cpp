@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "platform/qt_translations.h"
 #include "plimsa_version.h"
 
 namespace plimsa {
@@ -16,9 +17,12 @@ void handleStandardOptions(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("plimsa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLIMSA_VERSION_TEXT));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Plimsa, a loan calculator: pick how often payments are made and what to "
-                       "solve for, type the other three values and press Calculate."));
+    // The help in the user's language, as the window would speak it.
+    installTranslations();
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "plimsa::CommandLine",
+        "Plimsa, a loan calculator: pick how often payments are made and what to solve for, type "
+        "the other three values and press Calculate."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Unknown options may be Qt's own; they are not errors here.

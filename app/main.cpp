@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     // switch off the desktop's scale, which Qt derives from Xft.dpi.
 
     QApplication application(argc, argv);  // also sets the C library's locale from the user's
-    // Qt's own texts (context menus, message-box buttons) in the user's language.
-    plimsa::installQtTranslations();
+    // The program's texts and Qt's own (context menus, message-box buttons) in the user's language.
+    plimsa::installTranslations();
     // The menu entry's name, which desktops match the window with, and the icon it shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrinsoftware.Plimsa"));
     QApplication::setWindowIcon(programIcon());

@@ -44,8 +44,7 @@ QString toQString(const std::string& text) {
 
 // The payment choice's caption for a frequency, with no access key.
 QString caption(Period period) {
-    const std::string_view text = paymentCaption(period);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return messageText(paymentCaption(period));
 }
 
 // The display scale for the primary display's width: in its own pixels, or in device-independent
@@ -88,10 +87,10 @@ TForm1::TForm1(const FormatSettings& settings, QWidget* parent)
         field->setMaxLength(std::numeric_limits<int>::max());
     }
     updateRadioTabStops();
-    describeSpinner(ui.loanupdown, QStringLiteral("loan amount"));
-    describeSpinner(ui.rateUpDown, QStringLiteral("interest rate"));
-    describeSpinner(ui.payupdown, QStringLiteral("payment"));
-    describeSpinner(ui.yrUpDown, QStringLiteral("number of years"));
+    describeSpinner(ui.loanupdown, tr("loan amount"));
+    describeSpinner(ui.rateUpDown, tr("interest rate"));
+    describeSpinner(ui.payupdown, tr("payment"));
+    describeSpinner(ui.yrUpDown, tr("number of years"));
     runGuarded([this] { FormCreate(); });
     nameFieldsAfterTheirCaptions();
 }

@@ -85,7 +85,7 @@ class Run {
                                                    (Checked(r) / periodsPerYear_));
             count = toStoredDouble(a / ln((Checked(r) / periodsPerYear_) + 1));
         } catch (const EMathError&) {
-            entries_.showMessage(messages::kCannotCalculate.text, std::nullopt);
+            entries_.showMessage(translated(messages::kCannotCalculate), std::nullopt);
             return;
         }
         write(Field::Years,
@@ -103,7 +103,7 @@ class Run {
             return;
         }
         if (!(periods * terms_.payment > terms_.amount)) {
-            entries_.showMessage(messages::kCoverage.text, std::nullopt);
+            entries_.showMessage(translated(messages::kCoverage), std::nullopt);
             return;
         }
         const double periodic = toStoredDouble(
@@ -187,7 +187,7 @@ class Run {
     bool failsCheck(Field unknown) {
         const auto fault = firstTermFault(terms_, unknown);
         if (fault) {
-            entries_.showMessage(fault->message.text, fault->field);
+            entries_.showMessage(translated(fault->message), fault->field);
         }
         return fault.has_value();
     }

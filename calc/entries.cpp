@@ -14,16 +14,16 @@ int periodsPerYear(Period period) {
     return 12;
 }
 
-std::string_view paymentCaption(Period period) {
+Message paymentCaption(Period period) {
     switch (period) {
         case Period::Weekly:
-            return "Weekly Payment";
+            return messages::kWeeklyPayment;
         case Period::Fortnightly:
-            return "Fortnightly Payment";
+            return messages::kFortnightlyPayment;
         case Period::Monthly:
             break;
     }
-    return "Monthly Payment";
+    return messages::kMonthlyPayment;
 }
 
 Field unknownField(SolveFor solveFor) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/messages.h"
+
 namespace plimsa {
 
 enum class Field { Amount, Rate, Payment, Years, TotalPaid, InterestPaid };
@@ -36,7 +38,7 @@ class Entries {
 int periodsPerYear(Period period);
 
 // The caption of the payment choice and field for a frequency, e.g. "Monthly Payment".
-std::string_view paymentCaption(Period period);
+Message paymentCaption(Period period);
 
 // The change rule. The entry field that belongs to the unknown: amount, rate or payment when
 // chosen, the years field otherwise (no choice included).

@@ -72,7 +72,7 @@ bool looksNegative(std::string_view text) {
 // An amount as the Loan Amount field reads it, in cents; empty is none.
 Cents readAmount(std::string_view text, const FormatSettings& settings) {
     if (looksNegative(text)) {
-        throw Fault{messages::kExtraNegative.text};
+        throw Fault{translated(messages::kExtraNegative)};
     }
     std::optional<Extended> value;
     try {
@@ -85,10 +85,10 @@ Cents readAmount(std::string_view text, const FormatSettings& settings) {
     }
     const double units = toStoredDouble(*value);
     if (!(units >= 0)) {
-        throw Fault{messages::kExtraNegative.text};
+        throw Fault{translated(messages::kExtraNegative)};
     }
     if (!(units < 1e12)) {
-        throw Fault{messages::kExtraTooLarge.text};
+        throw Fault{translated(messages::kExtraTooLarge)};
     }
     return centsOf(units);
 }
@@ -111,7 +111,7 @@ LumpSum readLumpSum(const LumpSumText& text, const FormatSettings& settings,
     lump.amount = readAmount(text.amount, settings);
     const std::string_view at = trimmed(text.at);
     if (at.empty()) {
-        throw Fault{messages::kLumpSumWithoutPlace.text};
+        throw Fault{translated(messages::kLumpSumWithoutPlace)};
     }
     if (const auto number = wholeNumber(at)) {
         if (!isPaymentNumber(*number)) {
@@ -129,7 +129,7 @@ LumpSum readLumpSum(const LumpSumText& text, const FormatSettings& settings,
 }
 
 std::string countText(int count, const Message& one, const Message& many) {
-    return count == 1 ? std::string(one.text) : withArguments(many, {std::to_string(count)});
+    return count == 1 ? translated(one) : withArguments(many, {std::to_string(count)});
 }
 
 }  // namespace
@@ -143,8 +143,7 @@ bool ExtraPayments::any() const {
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period) {
     const auto badAmount = [](Cents cents) { return cents < 0 || cents >= kExtraLimitCents; };
     const auto amountFault = [](Cents cents) {
-        return std::string(cents < 0 ? messages::kExtraNegative.text
-                                     : messages::kExtraTooLarge.text);
+        return translated(cents < 0 ? messages::kExtraNegative : messages::kExtraTooLarge);
     };
     if (badAmount(extras.everyPayment)) {
         return amountFault(extras.everyPayment);
@@ -160,7 +159,7 @@ std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period p
         return yearlyAtFault(period);
     }
     if (extras.lumpSums.size() > static_cast<std::size_t>(kMaxLumpSums)) {
-        return std::string(messages::kTooManyLumpSums.text);
+        return translated(messages::kTooManyLumpSums);
     }
     for (const LumpSum& lump : extras.lumpSums) {
         if (badAmount(lump.amount)) {
@@ -197,7 +196,7 @@ ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period per
                 continue;
             }
             if (extras.lumpSums.size() == static_cast<std::size_t>(kMaxLumpSums)) {
-                throw Fault{messages::kTooManyLumpSums.text};
+                throw Fault{translated(messages::kTooManyLumpSums)};
             }
             extras.lumpSums.push_back(readLumpSum(lump, settings, readDate));
         }
@@ -240,7 +239,7 @@ std::string paymentTimeText(const PaymentTime& time) {
     add(time.years, messages::kOneYear, messages::kYearsCount);
     add(time.months, messages::kOneMonth, messages::kMonthsCount);
     add(time.weeks, messages::kOneWeek, messages::kWeeksCount);
-    return text.empty() ? std::string(messages::kNoTime.text) : text;
+    return text.empty() ? translated(messages::kNoTime) : text;
 }
 
 std::string savingsSentence(const ExtraSavings& savings, const FormatSettings& settings,

@@ -1,10 +1,27 @@
 #include "calc/messages.h"
 
+#include <atomic>
+
 namespace plimsa {
+
+namespace {
+
+std::atomic<MessageTranslator> currentTranslator{nullptr};
+
+}  // namespace
+
+void setMessageTranslator(MessageTranslator translator) noexcept {
+    currentTranslator.store(translator);
+}
+
+std::string translated(const Message& message) {
+    const MessageTranslator translator = currentTranslator.load();
+    return translator != nullptr ? translator(message) : std::string(message.text);
+}
 
 std::string withArguments(const Message& message,
                           std::initializer_list<std::string_view> arguments) {
-    const std::string_view text = message.text;
+    const std::string text = translated(message);
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

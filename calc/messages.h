@@ -13,6 +13,10 @@
 // texts reach the place that shows them as plain strings (Entries::showMessage, a schedule's
 // outcome, an exception's text), and there a translation can be found from the text alone.
 // A "%1" or "%2" in a text is filled in by withArguments, in the manner of QString::arg.
+//
+// The engine words every message through translated(), which gives the text in the language a
+// front has set with setMessageTranslator (the windows: Qt's translators; plimsa-calc: its own
+// catalogues), and the English text where none is set.
 
 #include <initializer_list>
 #include <string>
@@ -21,8 +25,8 @@
 namespace plimsa {
 
 struct Message {
-    const char* context;
-    const char* text;
+    const char* context = "";
+    const char* text = "";
 };
 
 // lupdate finds texts only in the calls of a macro, so the definitions are written as calls.
@@ -31,8 +35,18 @@ struct Message {
         context, text                        \
     }
 
-// The text with "%1".."%9" replaced by the arguments in their order; the arguments themselves are
-// not searched again. A placeholder without an argument stays as it is.
+// Gives a message's text in the user's language, or null for the English text.
+using MessageTranslator = std::string (*)(const Message& message);
+
+// Sets the language every message is worded in from now on; null for English. A front sets it
+// once at its start, before it runs any command.
+void setMessageTranslator(MessageTranslator translator) noexcept;
+
+// The message's text in the language set, or its English text.
+std::string translated(const Message& message);
+
+// The translated text with "%1".."%9" replaced by the arguments in their order; the arguments
+// themselves are not searched again. A placeholder without an argument stays as it is.
 std::string withArguments(const Message& message,
                           std::initializer_list<std::string_view> arguments);
 
@@ -164,6 +178,35 @@ inline constexpr Message kExtraNeverReachedLumpSumDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The lump sum on %1 is never paid: the loan is repaid before then.");
 inline constexpr Message kExtraLumpSumUndated = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The lump sum on %1 is never paid: the schedule has no payment dates.");
+
+// The payment choice's captions, without access keys: the caption of the payment's field and
+// of plimsa-calc's line for it.
+inline constexpr Message kWeeklyPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Weekly Payment");
+inline constexpr Message kFortnightlyPayment =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Fortnightly Payment");
+inline constexpr Message kMonthlyPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Monthly Payment");
+
+// The headings of the schedule's columns, as the window's table, its printout and plimsa-calc's
+// table show them, and the heading of the totals' line.
+inline constexpr Message kHeadingNumber = PLIMSA_TRANSLATE_NOOP("Plimsa", "No.");
+inline constexpr Message kHeadingDate = PLIMSA_TRANSLATE_NOOP("Plimsa", "Date");
+inline constexpr Message kHeadingYear = PLIMSA_TRANSLATE_NOOP("Plimsa", "Year");
+inline constexpr Message kHeadingPayments = PLIMSA_TRANSLATE_NOOP("Plimsa", "Payments");
+inline constexpr Message kHeadingDates = PLIMSA_TRANSLATE_NOOP("Plimsa", "Dates");
+inline constexpr Message kHeadingPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Payment");
+inline constexpr Message kHeadingPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Paid");
+inline constexpr Message kHeadingExtra = PLIMSA_TRANSLATE_NOOP("Plimsa", "Extra");
+inline constexpr Message kHeadingInterest = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest");
+inline constexpr Message kHeadingPrincipal = PLIMSA_TRANSLATE_NOOP("Plimsa", "Principal");
+inline constexpr Message kHeadingBalance = PLIMSA_TRANSLATE_NOOP("Plimsa", "Balance");
+inline constexpr Message kTotalsLine = PLIMSA_TRANSLATE_NOOP("Plimsa", "Total");
+
+// plimsa-calc's table of the six fields (the payment's line is named by the payment choice).
+inline constexpr Message kLabelAmount = PLIMSA_TRANSLATE_NOOP("Plimsa", "Loan Amount");
+inline constexpr Message kLabelRate = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest Rate");
+inline constexpr Message kLabelYears = PLIMSA_TRANSLATE_NOOP("Plimsa", "Number of Years");
+inline constexpr Message kLabelTotalPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Total paid");
+inline constexpr Message kLabelInterestPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest paid");
 
 // plimsa-calc's: an error of the command, and the errors of its options and batch lines.
 inline constexpr Message kErrorLine = PLIMSA_TRANSLATE_NOOP("Plimsa", "Error: %1");

@@ -299,7 +299,7 @@ class Builder {
 };
 
 ScheduleOutcome withMessage(const Message& message) {
-    return ScheduleOutcome{std::nullopt, message.text};
+    return ScheduleOutcome{std::nullopt, translated(message)};
 }
 
 }  // namespace

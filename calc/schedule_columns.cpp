@@ -27,7 +27,7 @@ ScheduleValue amountAt(const Schedule& schedule, std::size_t line) {
 }
 
 template <auto Lines, Amount Member>
-constexpr ScheduleColumn amountColumn(std::string_view heading, std::string_view key, bool addsUp) {
+constexpr ScheduleColumn amountColumn(Message heading, std::string_view key, bool addsUp) {
     return {.heading = heading,
             .kind = Kind::Amount,
             .first = {key, &amountAt<Lines, Member>},
@@ -37,21 +37,25 @@ constexpr ScheduleColumn amountColumn(std::string_view heading, std::string_view
 // The amounts of a line, the same in both views but for the name of what was paid. Of what was
 // paid, the extra is the part beyond the regular payments.
 template <auto Lines>
-constexpr std::array<ScheduleColumn, 5> amountColumns(std::string_view paidHeading,
+constexpr std::array<ScheduleColumn, 5> amountColumns(Message paidHeading,
                                                       std::string_view paidKey) {
-    ScheduleColumn extra = amountColumn<Lines, &ScheduleAmounts::extra>("Extra", "extra", true);
+    ScheduleColumn extra =
+        amountColumn<Lines, &ScheduleAmounts::extra>(messages::kHeadingExtra, "extra", true);
     extra.extrasOnly = true;
     return {amountColumn<Lines, &ScheduleAmounts::paid>(paidHeading, paidKey, true), extra,
-            amountColumn<Lines, &ScheduleAmounts::interest>("Interest", "interest", true),
-            amountColumn<Lines, &ScheduleAmounts::principal>("Principal", "principal", true),
-            amountColumn<Lines, &ScheduleAmounts::balance>("Balance", "balance", false)};
+            amountColumn<Lines, &ScheduleAmounts::interest>(messages::kHeadingInterest, "interest",
+                                                            true),
+            amountColumn<Lines, &ScheduleAmounts::principal>(messages::kHeadingPrincipal,
+                                                             "principal", true),
+            amountColumn<Lines, &ScheduleAmounts::balance>(messages::kHeadingBalance, "balance",
+                                                           false)};
 }
 
 constexpr std::array kPaymentColumns = {
-    ScheduleColumn{.heading = "No.",
+    ScheduleColumn{.heading = messages::kHeadingNumber,
                    .kind = Kind::Count,
                    .first = {"number", &valueAt<kPayments, &ScheduleRow::number>}},
-    ScheduleColumn{.heading = "Date",
+    ScheduleColumn{.heading = messages::kHeadingDate,
                    .kind = Kind::Date,
                    .first = {"date", &valueAt<kPayments, &ScheduleRow::date>},
                    .datesOnly = true},
@@ -60,16 +64,16 @@ constexpr std::array kPaymentColumns = {
 // A year's payments and dates are ranges, "1–12": the en dash is the sign of a range, spaced
 // between dates, which hold spaces or separators of their own.
 constexpr std::array kYearColumns = {
-    ScheduleColumn{.heading = "Year",
+    ScheduleColumn{.heading = messages::kHeadingYear,
                    .kind = Kind::Count,
                    .first = {"year", &valueAt<kYears, &ScheduleYear::year>}},
     ScheduleColumn{
-        .heading = "Payments",
+        .heading = messages::kHeadingPayments,
         .kind = Kind::Count,
         .first = {"first_payment", &valueAt<kYears, &ScheduleYear::firstPayment>},
         .last = ScheduleField{"last_payment", &valueAt<kYears, &ScheduleYear::lastPayment>},
         .rangeSign = "\u2013"},
-    ScheduleColumn{.heading = "Dates",
+    ScheduleColumn{.heading = messages::kHeadingDates,
                    .kind = Kind::Date,
                    .first = {"first_date", &valueAt<kYears, &ScheduleYear::firstDate>},
                    .last = ScheduleField{"last_date", &valueAt<kYears, &ScheduleYear::lastDate>},
@@ -87,9 +91,10 @@ std::vector<ScheduleColumn> withAmounts(const std::array<ScheduleColumn, N>& lea
 
 std::vector<ScheduleColumn> viewColumns(ScheduleView view) {
     if (view == ScheduleView::Yearly) {
-        return withAmounts(kYearColumns, amountColumns<kYears>("Paid", "paid"));
+        return withAmounts(kYearColumns, amountColumns<kYears>(messages::kHeadingPaid, "paid"));
     }
-    return withAmounts(kPaymentColumns, amountColumns<kPayments>("Payment", "payment"));
+    return withAmounts(kPaymentColumns,
+                       amountColumns<kPayments>(messages::kHeadingPayment, "payment"));
 }
 
 }  // namespace

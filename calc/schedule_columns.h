@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/format_settings.h"
+#include "calc/messages.h"
 #include "calc/schedule.h"
 
 namespace plimsa {
@@ -34,7 +35,7 @@ struct ScheduleField {
 enum class ScheduleColumnKind { Count, Date, Amount };
 
 struct ScheduleColumn {
-    std::string_view heading{};  // as a user reads it
+    Message heading{};  // as a user reads it, in the user's language through translated()
     ScheduleColumnKind kind = ScheduleColumnKind::Count;
     ScheduleField first;
     // A range's other end: the table shows "first–last" under one heading, while CSV and JSON

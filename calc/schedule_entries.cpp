@@ -36,7 +36,7 @@ ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings
                                     const ExtraPayments& extras) {
     auto loan = loanFromEntries(entries, settings);
     if (!loan) {
-        return ScheduleOutcome{std::nullopt, messages::kNoLoan.text};
+        return ScheduleOutcome{std::nullopt, translated(messages::kNoLoan)};
     }
     loan->firstPaymentDate = firstPaymentDate;
     loan->extras = extras;

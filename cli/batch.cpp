@@ -81,7 +81,7 @@ std::string numberText(const nlohmann::json& number, const FormatSettings& setti
 // The line's keys as command-line arguments.
 std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatSettings& settings) {
     if (!line.is_object()) {
-        throw UsageError(messages::kNotAJsonObject.text);
+        throw UsageError(translated(messages::kNotAJsonObject));
     }
     std::vector<std::string> arguments;
     for (const auto& [name, value] : line.items()) {
@@ -128,7 +128,7 @@ std::string answer(const std::string& text, long long number, const Options& def
         }
         const Options options = parseOptions(lineArguments(line, settings), lineDefaults);
         if (options.start && !options.schedule) {
-            throw UsageError(messages::kLineStartWithoutSchedule.text);
+            throw UsageError(translated(messages::kLineStartWithoutSchedule));
         }
         if (!options.extrasOption.empty() && !options.schedule) {
             throw UsageError(withArguments(messages::kLineExtraWithoutSchedule,
@@ -136,7 +136,7 @@ std::string answer(const std::string& text, long long number, const Options& def
         }
         return jsonReport(runCalculate(options, settings));
     } catch (const nlohmann::json::exception&) {
-        return jsonLine({{"line", number}, {"error", messages::kNotAJsonObject.text}});
+        return jsonLine({{"line", number}, {"error", translated(messages::kNotAJsonObject)}});
     } catch (const UsageError& error) {
         return jsonLine({{"line", number}, {"error", error.what()}});
     }

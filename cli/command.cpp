@@ -36,7 +36,7 @@ std::optional<ExtraPayments> readExtras(const Options& options, const FormatSett
     };
     if (!options.start &&
         std::any_of(reading.extras->lumpSums.begin(), reading.extras->lumpSums.end(), dated)) {
-        throw UsageError(messages::kLumpSumDateWithoutStart.text);
+        throw UsageError(translated(messages::kLumpSumDateWithoutStart));
     }
     if (!reading.extras->any()) {
         return std::nullopt;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 #endif
     using namespace plimsa::cli;
     const auto usageFailure = [](const UsageError& error) {
-        std::cerr << "plimsa-calc: " << error.what() << "\n\n" << kUsage;
+        std::cerr << "plimsa-calc: " << error.what() << "\n\n" << plimsa::translated(kUsage);
         return kExitUsage;
     };
     Options options;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return usageFailure(error);
     }
     if (options.help) {
-        std::cout << kUsage;
+        std::cout << plimsa::translated(kUsage);
         return 0;
     }
     if (options.version) {

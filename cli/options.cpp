@@ -9,7 +9,8 @@
 
 namespace plimsa::cli {
 
-const char* const kUsage =
+const Message kUsage = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
     "Usage: plimsa-calc [--period weekly|fortnightly|monthly] "
     "[--solve amount|rate|payment|years]\n"
     "                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]\n"
@@ -48,7 +49,7 @@ const char* const kUsage =
     "  --help      print this text\n"
     "\n"
     "Messages and errors go to the standard error, except with --json and --batch.\n"
-    "Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.\n";
+    "Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.\n");
 
 const char* const kVersion = "plimsa-calc " PLIMSA_VERSION_TEXT "\n";
 
@@ -86,10 +87,10 @@ constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleView
 
 void checkCombination(Options& options) {
     if (options.csv && options.json) {
-        throw UsageError(messages::kCsvWithJson.text);
+        throw UsageError(translated(messages::kCsvWithJson));
     }
     if (options.csv && options.batch) {
-        throw UsageError(messages::kCsvWithBatch.text);
+        throw UsageError(translated(messages::kCsvWithBatch));
     }
     if (options.csv && !options.schedule) {
         options.schedule = ScheduleView::Payments;
@@ -97,7 +98,7 @@ void checkCombination(Options& options) {
     // A batch's lines may ask for the schedule that the command line's --start dates and its
     // extra payments change.
     if (options.start && !options.schedule && !options.batch) {
-        throw UsageError(messages::kStartWithoutSchedule.text);
+        throw UsageError(translated(messages::kStartWithoutSchedule));
     }
     if (!options.extrasOption.empty() && !options.schedule && !options.batch) {
         throw UsageError(withArguments(messages::kExtraWithoutSchedule, {options.extrasOption}));

@@ -44,7 +44,7 @@ class UsageError : public std::runtime_error {
 // do not go together.
 Options parseOptions(const std::vector<std::string>& arguments, Options start = {});
 
-extern const char* const kUsage;
+extern const Message kUsage;
 extern const char* const kVersion;
 
 }  // namespace plimsa::cli

@@ -88,22 +88,22 @@ std::string jsonReport(const Outcome& outcome) {
 }
 
 std::string tableReport(const Outcome& outcome, const FormatSettings& settings) {
-    const std::array<std::pair<std::string_view, Field>, 6> rows = {{
-        {"Loan Amount", Field::Amount},
-        {"Interest Rate", Field::Rate},
-        {paymentCaption(outcome.period), Field::Payment},
-        {"Number of Years", Field::Years},
-        {"Total paid", Field::TotalPaid},
-        {"Interest paid", Field::InterestPaid},
+    const std::array<std::pair<std::string, Field>, 6> rows = {{
+        {translated(messages::kLabelAmount), Field::Amount},
+        {translated(messages::kLabelRate), Field::Rate},
+        {translated(paymentCaption(outcome.period)), Field::Payment},
+        {translated(messages::kLabelYears), Field::Years},
+        {translated(messages::kLabelTotalPaid), Field::TotalPaid},
+        {translated(messages::kLabelInterestPaid), Field::InterestPaid},
     }};
     std::size_t width = 0;
     for (const auto& row : rows) {
-        width = std::max(width, row.first.size());
+        width = std::max(width, displayWidth(row.first));
     }
     std::string text;
     for (const auto& [label, field] : rows) {
         text += label;
-        text.append(width + 2 - label.size(), ' ');
+        text.append(width + 2 - displayWidth(label), ' ');
         text += outcome.field(field);
         text += '\n';
     }

@@ -12,6 +12,11 @@
 
 namespace plimsa::cli {
 
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 namespace {
 
 // A column of the table: its heading and the text of each row, right-aligned to the widest.
@@ -19,12 +24,6 @@ struct Column {
     std::string heading;
     std::vector<std::string> cells;
 };
-
-// The width on a terminal: one per character, a UTF-8 sequence being one character.
-std::size_t displayWidth(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 std::string alignedTable(const std::vector<Column>& columns) {
     std::vector<std::size_t> widths;
@@ -83,7 +82,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
     const std::size_t lines = scheduleLineCount(schedule, view);
     std::vector<Column> columns;
     for (const ScheduleColumn& column : shown) {
-        Column& table = columns.emplace_back(Column{std::string(column.heading), {}});
+        Column& table = columns.emplace_back(Column{translated(column.heading), {}});
         table.cells.reserve(lines + 1);
         for (std::size_t line = 0; line < lines; ++line) {
             table.cells.push_back(isoCellText(column, schedule, line, settings));
@@ -93,7 +92,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                                   ? centsFormat(schedule.totals.*column.total, settings)
                                   : std::string());
     }
-    columns.front().cells.back() = "Total";
+    columns.front().cells.back() = translated(messages::kTotalsLine);
     std::string text = alignedTable(columns);
     if (schedule.extras) {
         const ExtraSavings& savings = schedule.extras->savings;

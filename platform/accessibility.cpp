@@ -1,6 +1,7 @@
 #include "platform/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QToolButton>
 #include <QWidget>
 
@@ -56,14 +57,20 @@ void nameAfterCaption(QWidget* field, const QString& caption) {
 }
 
 void describeSpinner(TUpDown* spinner, const QString& quantity) {
-    spinner->setAccessibleName(QStringLiteral("Change %1").arg(quantity));
-    spinner->setAccessibleDescription(QStringLiteral("Steps the %1 up or down").arg(quantity));
-    spinner->upButton()->setAccessibleName(QStringLiteral("Increase %1").arg(quantity));
+    spinner->setAccessibleName(
+        QCoreApplication::translate("plimsa::TUpDown", "Change %1").arg(quantity));
+    spinner->setAccessibleDescription(
+        QCoreApplication::translate("plimsa::TUpDown", "Steps the %1 up or down").arg(quantity));
+    spinner->upButton()->setAccessibleName(
+        QCoreApplication::translate("plimsa::TUpDown", "Increase %1").arg(quantity));
     spinner->upButton()->setAccessibleDescription(
-        QStringLiteral("Makes the %1 one step bigger").arg(quantity));
-    spinner->downButton()->setAccessibleName(QStringLiteral("Decrease %1").arg(quantity));
+        QCoreApplication::translate("plimsa::TUpDown", "Makes the %1 one step bigger")
+            .arg(quantity));
+    spinner->downButton()->setAccessibleName(
+        QCoreApplication::translate("plimsa::TUpDown", "Decrease %1").arg(quantity));
     spinner->downButton()->setAccessibleDescription(
-        QStringLiteral("Makes the %1 one step smaller").arg(quantity));
+        QCoreApplication::translate("plimsa::TUpDown", "Makes the %1 one step smaller")
+            .arg(quantity));
 }
 
 }  // namespace plimsa

@@ -1,9 +1,9 @@
 #pragma once
 
-// A message of the program's own (calc/messages.h) as a window shows it. This is where the
-// windows would look up its translation, with QCoreApplication::translate(context, text), once
-// the program ships translations of its own.
+// A message of the program's own (calc/messages.h) as a window shows it: in the user's language
+// where the program has a translation for it (platform/translations.h), in English otherwise.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "calc/messages.h"
@@ -11,7 +11,7 @@
 namespace plimsa {
 
 inline QString messageText(const Message& message) {
-    return QString::fromUtf8(message.text);
+    return QCoreApplication::translate(message.context, message.text);
 }
 
 }  // namespace plimsa

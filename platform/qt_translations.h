@@ -1,19 +1,31 @@
 #pragma once
 
-// Qt's own texts (an entry field's context menu: Undo, Cut, Copy, Paste...) in the user's
-// language. The program's own captions are not translated.
+// The program's texts and Qt's own (an entry field's context menu: Undo, Cut, Copy, Paste...) in
+// the user's language.
 
 #include <QLocale>
+#include <QString>
 
 class QTranslator;
 
 namespace plimsa {
 
-// Loads Qt's translation for `locale`'s user-interface languages (qtbase_<language>.qm from Qt's
-// translations folder; on Debian the package qt6-translations-l10n) and installs it on the
-// application. Returns the translator, owned by the application, or null where no language of
-// the locale has one: Qt's texts then stay English. The windows keep their left-to-right layout
-// also in a right-to-left language. Call it once the application exists.
+// The languages the program has translations for, by their file's name: plimsa_<name>.qm.
+inline constexpr const char* kShippedLanguages[] = {"de", "es", "fr", "it", "nl", "pt_BR"};
+
+// Installs the program's translation into the first of `locale`'s user-interface languages that
+// has one, unless English comes first: English is the program's own language. The engine's
+// messages follow it too. Then installs Qt's translation for the same language, or, where the
+// program has none, for the locale as before. Returns the language chosen ("de", "pt_BR"), empty
+// for English. Call it once the application exists.
+QString installTranslations(const QLocale& locale = QLocale());
+
+// Loads Qt's translation for `locale`'s user-interface languages (qtbase_<language>.qm from the
+// program's resources, where the Windows program carries them, or from Qt's translations folder;
+// on Debian the package qt6-translations-l10n) and installs it on the application. Returns the
+// translator, owned by the application, or null where no language of the locale has one: Qt's
+// texts then stay English. The windows keep their left-to-right layout also in a right-to-left
+// language. Call it once the application exists.
 QTranslator* installQtTranslations(const QLocale& locale = QLocale());
 
 }  // namespace plimsa

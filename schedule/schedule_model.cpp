@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/message_text.h"
 #include "schedule/schedule_text.h"
 
 namespace plimsa {
@@ -65,8 +66,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 QString ScheduleModel::headerText(int column) const {
-    const std::string_view heading = columns_[static_cast<std::size_t>(column)].heading;
-    return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    return messageText(columns_[static_cast<std::size_t>(column)].heading);
 }
 
 QString ScheduleModel::cellText(int row, int column) const {

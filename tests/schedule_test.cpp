@@ -514,7 +514,7 @@ TEST(ScheduleColumns, EachViewNamesItsColumnsOnceForHeadingsKeysAndTotals) {
         std::vector<std::string> headings;
         std::vector<bool> left;
         for (const ScheduleColumn& column : columns) {
-            headings.emplace_back(column.heading);
+            headings.emplace_back(column.heading.text);
             left.push_back(alignsLeft(column));
         }
         std::vector<std::string> keys;
