@@ -1,5 +1,7 @@
 #include "platform/qt_translations.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,6 +21,12 @@ std::string translatedMessage(const Message& message) {
     return messageText(message).toStdString();
 }
 
+// The language a translation file is for, by its name: ":/i18n/plimsa_pt_BR.qm" -> "pt_BR".
+QString languageOfFile(const QString& path) {
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.sliced(name.indexOf(QLatin1Char('_')) + 1);
+}
+
 bool installOwned(std::unique_ptr<QTranslator>& translator) {
     if (!QCoreApplication::installTranslator(translator.get())) {
         return false;
@@ -29,8 +37,18 @@ bool installOwned(std::unique_ptr<QTranslator>& translator) {
 
 }  // namespace
 
-QString installTranslations(const QLocale& locale) {
-    for (const QString& name : locale.uiLanguages()) {
+QStringList shippedLanguages() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(kResourceFolder)
+             .entryList({QStringLiteral("plimsa_*.qm")}, QDir::Files, QDir::Name)) {
+        languages.append(languageOfFile(file));
+    }
+    return languages;
+}
+
+QString installTranslations(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
         const QLocale language(name);
         if (language.language() == QLocale::English) {
             break;
@@ -40,7 +58,7 @@ QString installTranslations(const QLocale& locale) {
                               kResourceFolder)) {
             continue;
         }
-        const QString chosen = translator->language();
+        const QString chosen = languageOfFile(translator->filePath());
         if (!installOwned(translator)) {
             break;
         }
@@ -48,8 +66,19 @@ QString installTranslations(const QLocale& locale) {
         installQtTranslations(QLocale(chosen));
         return chosen;
     }
-    installQtTranslations(locale);
+    for (const QString& name : uiLanguages) {
+        if (installQtTranslations(QLocale(name)) != nullptr) {
+            break;
+        }
+    }
     return {};
+}
+
+void removeTranslations() {
+    setMessageTranslator(nullptr);
+    // Each translator installed here is a child of the application; deleting it uninstalls it.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
+        QString(), Qt::FindDirectChildrenOnly));
 }
 
 QTranslator* installQtTranslations(const QLocale& locale) {

@@ -5,20 +5,25 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
 namespace plimsa {
 
-// The languages the program has translations for, by their file's name: plimsa_<name>.qm.
-inline constexpr const char* kShippedLanguages[] = {"de", "es", "fr", "it", "nl", "pt_BR"};
+// The languages the program carries translations for, by their files' names (plimsa_<name>.qm):
+// "de", "pt_BR".
+QStringList shippedLanguages();
 
-// Installs the program's translation into the first of `locale`'s user-interface languages that
-// has one, unless English comes first: English is the program's own language. The engine's
-// messages follow it too. Then installs Qt's translation for the same language, or, where the
-// program has none, for the locale as before. Returns the language chosen ("de", "pt_BR"), empty
-// for English. Call it once the application exists.
-QString installTranslations(const QLocale& locale = QLocale());
+// Installs the program's translation into the first of the user-interface languages (as
+// QLocale::uiLanguages() names them, "de-DE") that has one, unless English comes first: English is
+// the program's own language. The engine's messages follow it too. Then installs Qt's translation
+// for the same language, or, where the program has none, Qt's for the locale as before. Returns
+// the language chosen ("de", "pt_BR"), empty for English. Call it once the application exists.
+QString installTranslations(const QStringList& uiLanguages = QLocale().uiLanguages());
+
+// Removes every translation installed above, the engine's too: the texts are English again.
+void removeTranslations();
 
 // Loads Qt's translation for `locale`'s user-interface languages (qtbase_<language>.qm from the
 // program's resources, where the Windows program carries them, or from Qt's translations folder;

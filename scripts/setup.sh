@@ -9,6 +9,7 @@ packages=(
   libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev python3
   xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
   locales clang-format clang-tidy
   g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xclip

@@ -2,7 +2,8 @@
 # What CI runs: sets up a Debian 12 machine, then builds Plimsa and checks it in stages. Every
 # stage runs even when an earlier one failed, so that one failure hides no other; a table of
 # stage, result and time ends the run, and the exit status is non-zero if any stage failed.
-#   format      clang-format over every C++ file
+#   format      clang-format over every C++ file; every translation up to date with the
+#               program's texts, with no unfinished or obsolete entry
 #   build       the g++ build (warnings are errors) and every test under CTest
 #   tidy        clang-tidy (.clang-tidy) over the sources, on the g++ build's compile commands
 #   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, every test
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 
 stage_format() {
-  scripts/check.sh format
+  scripts/check.sh format translations
 }
 # The developer's loop's build and tests, then the checks on a real X server.
 stage_build() {

@@ -5,7 +5,8 @@
 #                                        unfinished, texts no longer in the program removed
 #   scripts/translations.sh add LANGUAGE a .ts for a new language (de, pt_BR), every entry unfinished
 #   scripts/translations.sh check        fails when a .ts is not up to date with the program or
-#                                        has an entry that is unfinished or obsolete
+#                                        has an entry that is unfinished or obsolete, or when the
+#                                        menu entry or the metainfo lacks the language
 # The texts are found in every call of tr() and QT_TRANSLATE_NOOP, in the forms' .ui files and in
 # calc/messages.h's PLIMSA_TRANSLATE_NOOP definitions.
 set -euo pipefail
@@ -58,11 +59,27 @@ case "${1:-}" in
         echo "translations: $ts has the entries above unfinished or obsolete" >&2
         failed=1
       fi
+      # The menu entry and the software centres' metainfo speak every shipped language too.
+      language=$(basename "$ts" .ts)
+      language=${language#plimsa_}
+      for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." resources/linux/example.kestrinsoftware.Plimsa.desktop || {
+          echo "translations: the menu entry has no $key[$language]" >&2
+          failed=1
+        }
+      done
+      for tag in summary keyword; do
+        grep -q "<$tag xml:lang=\"$language\">" \
+          resources/linux/example.kestrinsoftware.Plimsa.metainfo.xml || {
+          echo "translations: the metainfo has no $tag in $language" >&2
+          failed=1
+        }
+      done
     done
     exit "$failed"
     ;;
   *)
-    sed -n '2,9p' "$0" >&2
+    sed -n '2,10p' "$0" >&2
     exit 64
     ;;
 esac

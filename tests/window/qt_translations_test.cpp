@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "calc/messages.h"
+#include "platform/message_text.h"
+
 namespace plimsa {
 namespace {
 
@@ -28,9 +31,11 @@ QStringList contextMenuTexts() {
     return texts;
 }
 
+// Qt's translation for the language: carried by the Windows program, or installed with Qt.
 bool qtHasTranslationsFor(const char* language) {
-    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                             QStringLiteral("/qtbase_%1.qm").arg(QLatin1String(language)));
+    const QString file = QStringLiteral("/qtbase_%1.qm").arg(QLatin1String(language));
+    return QFileInfo::exists(QStringLiteral(":/i18n") + file) ||
+           QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + file);
 }
 
 TEST(QtTranslations, AGermanUserGetsQtsOwnTextsInGerman) {
@@ -78,6 +83,54 @@ TEST(QtTranslations, ALanguageQtHasNoTranslationForKeepsTheEnglishTexts) {
         EXPECT_EQ(contextMenuTexts(), english);
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
     }
+}
+
+// The program's own translations and the language chosen from the user's list.
+class ProgramTranslations : public ::testing::Test {
+  protected:
+    void TearDown() override { removeTranslations(); }
+};
+
+TEST_F(ProgramTranslations, TheFirstLanguageWithATranslationIsChosenUnlessEnglishComesFirst) {
+    // Compiled into the program, the Windows one too.
+    ASSERT_EQ(shippedLanguages(), QStringList({"de", "es", "fr", "it", "nl", "pt_BR"}));
+    struct Case {
+        QStringList uiLanguages;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {{"de-DE"}, "de"},        {{"de-AT", "en-US"}, "de"},
+        {{"fr-CA"}, "fr"},        {{"nl-BE"}, "nl"},
+        {{"pt-BR"}, "pt_BR"},     {{"es-MX"}, "es"},
+        {{"it-CH"}, "it"},        {{"sw-KE", "it-IT"}, "it"},  // the first one the program speaks
+        {{"en-GB", "de-DE"}, ""},                              // English first: the program's own
+        {{"pt-PT"}, ""},  // Brazil's Portuguese is not Portugal's
+        {{"sw-KE"}, ""},          {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(installTranslations(c.uiLanguages), c.chosen);
+        const bool english = c.chosen.isEmpty();
+        EXPECT_EQ(messageText(messages::kCannotCalculate) == messages::kCannotCalculate.text,
+                  english);
+        // The engine's messages are worded in the same language as the windows' texts.
+        EXPECT_EQ(translated(messages::kCannotCalculate),
+                  messageText(messages::kCannotCalculate).toStdString());
+        removeTranslations();
+        EXPECT_EQ(translated(messages::kCannotCalculate), messages::kCannotCalculate.text);
+    }
+}
+
+TEST_F(ProgramTranslations, QtsOwnTextsFollowTheProgramsLanguage) {
+    if (!qtHasTranslationsFor("de") || !qtHasTranslationsFor("fr")) {
+        GTEST_SKIP() << "Qt's translations are not installed (Debian: qt6-translations-l10n)";
+    }
+    // Qt has French, but the program's language is German: both speak German.
+    ASSERT_EQ(installTranslations({"sw-KE", "de-DE", "fr-FR"}), "de");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8("&Rückgängig"));
+    EXPECT_EQ(QCoreApplication::translate("plimsa::ScheduleWindow", "&Copy"), "&Kopieren");
+    removeTranslations();
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
 }
 
 }  // namespace
