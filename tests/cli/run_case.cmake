@@ -1,6 +1,9 @@
 # Runs one plimsa-calc case. The file starts with header lines
 #   args: <arguments, quoted as in a shell>
 #   locale: <LC_ALL value>            (optional, default C.UTF-8)
+#   language: <LANGUAGE value>        (optional, default unset)
+#   catalogues: test                  (optional: runs FIXTURE_PROGRAM, plimsa-calc over the test
+#                                     translations of tests/cli/catalogues/)
 #   exit: <expected exit status>
 #   crlf: yes                         (optional: every line of the output ends in CR LF)
 #   stdin: <file beside the case>     (optional: the standard input)
@@ -38,12 +41,17 @@ string(REPLACE "@PROJECT_VERSION@" "${VERSION}" expected "${expected}")
 string(REPLACE "@PROJECT_VERSION@" "${VERSION}" expected_errors "${expected_errors}")
 
 set(locale "C.UTF-8")
+set(language_variable --unset=LANGUAGE)
 string(REPLACE "\n" ";" header_lines "${header}")
 foreach(line ${header_lines})
   if(line MATCHES "^args: (.*)$")
     separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^locale: (.*)$")
     set(locale "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^language: (.*)$")
+    set(language_variable LANGUAGE=${CMAKE_MATCH_1})
+  elseif(line MATCHES "^catalogues: test$")
+    set(PROGRAM ${FIXTURE_PROGRAM})
   elseif(line MATCHES "^exit: (.*)$")
     set(expected_exit "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^crlf: yes$")
@@ -81,7 +89,7 @@ endif()
 get_filename_component(case_name ${CASE} NAME_WE)
 set(output_file ${CMAKE_CURRENT_BINARY_DIR}/${case_name}.out)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LANG=${locale} LC_ALL=${locale} ${wine_prefix}
+  COMMAND ${CMAKE_COMMAND} -E env ${language_variable} LANG=${locale} LC_ALL=${locale} ${wine_prefix}
           ${EMULATOR} ${PROGRAM} ${arguments}
   ${input}
   OUTPUT_FILE ${output_file}

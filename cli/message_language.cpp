@@ -1,0 +1,44 @@
+#include "cli/message_language.h"
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/messages.h"
+#include "cli/user_language.h"
+
+namespace plimsa::cli {
+
+namespace {
+
+// The engine's translator is a plain function, so the catalogue it reads is kept here.
+std::atomic<const Catalogue*> messageCatalogue{nullptr};
+
+std::string translatedByCatalogue(const Message& message) {
+    const Catalogue* const catalogue = messageCatalogue.load();
+    if (catalogue == nullptr) {
+        return message.text;
+    }
+    return std::string(
+        findTranslation(*catalogue, message.context, message.text).value_or(message.text));
+}
+
+}  // namespace
+
+void setMessageCatalogue(const Catalogue* catalogue) {
+    messageCatalogue.store(catalogue);
+    setMessageTranslator(catalogue != nullptr ? &translatedByCatalogue : nullptr);
+}
+
+const Catalogue* userCatalogue(std::span<const Catalogue> catalogues) {
+    std::vector<std::string_view> shipped;
+    shipped.reserve(catalogues.size());
+    for (const Catalogue& catalogue : catalogues) {
+        shipped.push_back(catalogue.language);
+    }
+    const std::string_view language = chooseLanguage(systemUserLanguages(), shipped);
+    return language.empty() ? nullptr : findCatalogue(catalogues, language);
+}
+
+}  // namespace plimsa::cli
