@@ -1,7 +1,8 @@
 # Runs one plimsa-calc case. The file starts with header lines
 #   args: <arguments, quoted as in a shell>
 #   locale: <LC_ALL value>            (optional, default C.UTF-8)
-#   language: <LANGUAGE value>        (optional, default unset)
+#   language: <LANGUAGE value>        (optional, default unset; on Windows, which reads none,
+#                                     the case runs only where it names the locale's language)
 #   catalogues: test                  (optional: runs FIXTURE_PROGRAM, plimsa-calc over the test
 #                                     translations of tests/cli/catalogues/)
 #   exit: <expected exit status>
@@ -49,7 +50,8 @@ foreach(line ${header_lines})
   elseif(line MATCHES "^locale: (.*)$")
     set(locale "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^language: (.*)$")
-    set(language_variable LANGUAGE=${CMAKE_MATCH_1})
+    set(language "${CMAKE_MATCH_1}")
+    set(language_variable LANGUAGE=${language})
   elseif(line MATCHES "^catalogues: test$")
     set(PROGRAM ${FIXTURE_PROGRAM})
   elseif(line MATCHES "^exit: (.*)$")
@@ -61,6 +63,13 @@ foreach(line ${header_lines})
     set(input INPUT_FILE ${case_dir}/${CMAKE_MATCH_1})
   endif()
 endforeach()
+
+# Windows reads no LANGUAGE: its display language (under Wine, the locale's) is the only one.
+string(SUBSTRING "${locale}" 0 2 locale_language)
+if(WINDOWS AND DEFINED language AND NOT language MATCHES "^${locale_language}")
+  message("SKIPPED: locale ${locale} with LANGUAGE=${language}: Windows reads no LANGUAGE")
+  return()
+endif()
 
 set(wine_prefix "")
 if(DEFINED ENV{PLIMSA_C_LOCALE_WINEPREFIX})
