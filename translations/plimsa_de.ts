@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation>Berechnen Sie zuerst einen Kredit: Der Tilgungsplan braucht Kreditbetrag, Zinssatz, Rate und Laufzeit.</translation>
+        <translation>Berechnen Sie zuerst einen Kredit: Der Tilgungsplan benötigt Kreditbetrag, Zinssatz, Rate und Laufzeit.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation>Es gibt keinen Tilgungsplan zum Anzeigen.</translation>
+        <translation>Kein Tilgungsplan zum Anzeigen vorhanden.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
@@ -797,7 +797,7 @@ Restschuld ohne Sondertilgungen: %1</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation>Drucke Seite %1 von %2</translation>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
     </message>
 </context>
 <context>
