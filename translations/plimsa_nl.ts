@@ -388,17 +388,14 @@ Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 
 Voert de opdracht Berekenen van de leningcalculator uit met de gegeven invoer en
 toont de zes velden, daarna de melding of de fout. De invoer begint zoals in het
-venster: jaren &quot;30&quot;, maandelijkse betalingen, niets gekozen om te berekenen (het
-aantal jaren wordt dan berekend en leeggemaakt).
-Getallen worden gelezen en geschreven in de notatie van de landinstelling van de
-gebruiker.
+venster: jaren &quot;30&quot;, maandelijkse betalingen, geen keuze wat te berekenen (het
+aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
 
-  --period    hoe vaak er wordt betaald (standaard monthly; biweekly = fortnightly)
+  --period    betaalfrequentie (standaard monthly; biweekly = fortnightly)
   --solve     de grootheid die berekend wordt
   --amount, --rate, --payment, --years
-              de invoerteksten, zoals getypt in het venster (een lege tekst wordt
-              genegeerd)
-  --schedule  toon ook het aflossingsschema: elke betaling, of een overzicht per jaar
+              de veldteksten zoals getypt in het venster (lege tekst telt niet)
+  --schedule  toon ook het aflossingsschema: elke betaling of een jaaroverzicht
   --start     de datum van de eerste betaling, voor de datums in het schema
   --json      toon een JSON-object met de zes velden, hun &quot;values&quot; als getallen,
               &quot;message&quot; en &quot;error&quot;, en het &quot;schedule&quot; als daarom gevraagd is
@@ -406,22 +403,19 @@ gebruiker.
   --extra     een extra bedrag bij elke betaling, vanaf betaling --extra-from
               (standaard 1)
   --yearly-extra
-              een extra bedrag eenmaal per jaar, bij betaling --yearly-at van elk jaar
-              (1 tot het aantal betalingen per jaar; standaard de laatste van het jaar)
-  --lump      een eenmalige betaling bij een betalingsnummer, of bij de eerste betaling
-              op of na een datum (vereist --start); mag herhaald worden
+              een extra bedrag per jaar, bij betaling --yearly-at van elk jaar
+              (1 tot het aantal betalingen per jaar; standaard de laatste)
+  --lump      een eenmalige betaling bij een betalingsnummer of bij de eerste
+              betaling op of na een datum (vereist --start); mag herhaald worden
   --lower-payment
-              de extra betalingen verlagen de betaling in plaats van de lening eerder
-              te laten aflopen
-              (de extra opties vereisen --schedule of --csv; bedragen worden gelezen
-              zoals bij --amount)
-  --batch     lees per regel een JSON-object met opties van de standaardinvoer en
-              toon voor elk een JSON-regel; de opties op de opdrachtregel zijn de
-              standaardwaarden
+              de extra&apos;s verlagen de betaling, niet de looptijd
+              (extra&apos;s vereisen --schedule of --csv; bedragen als bij --amount)
+  --batch     lees per regel een JSON-object met opties van de standaardinvoer
+              en toon voor elk een JSON-regel; de opdrachtregel is de standaard
   --version   toon de versie
   --help      toon deze tekst
 
-Meldingen en fouten gaan naar de standaardfoutuitvoer, behalve met --json en --batch.
+Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
 Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
 </translation>
     </message>
