@@ -386,44 +386,37 @@ Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
                  [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
      plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
 
-Ejecuta la orden Calcular de la calculadora de préstamos con los datos indicados y
-muestra los seis campos y después el mensaje o el error. Los datos empiezan como en
-la ventana: años &quot;30&quot;, cuotas mensuales, ninguna incógnita elegida (entonces se
-calcula el número de años, que se vacía antes). Los números se leen y se escriben
-con los formatos de la configuración regional del usuario.
+Ejecuta la orden Calcular de la calculadora con los datos dados y muestra los
+seis campos y después el mensaje o el error. Los datos empiezan como en la
+ventana: años &quot;30&quot;, cuotas mensuales, ninguna incógnita elegida (se calcula el
+número de años, que antes se vacía). Los números siguen el formato regional.
 
-  --period    cada cuánto se paga una cuota (por defecto monthly;
-              biweekly = fortnightly)
+  --period    cada cuánto se paga (por defecto monthly; biweekly = fortnightly)
   --solve     el valor que se calcula
   --amount, --rate, --payment, --years
-              los textos de los datos, tal como se escriben en la ventana (un
-              texto vacío no se tiene en cuenta)
-  --schedule  muestra también el cuadro de amortización: cada cuota o un
-              resumen por año
+              los datos, escritos como en la ventana (un texto vacío se ignora)
+  --schedule  muestra también el cuadro de amortización: cuotas o resumen anual
   --start     la fecha de la primera cuota, para las fechas del cuadro
-  --json      muestra un objeto JSON con los seis campos, sus &quot;values&quot; como
-              números, &quot;message&quot; y &quot;error&quot;, y el &quot;schedule&quot; si se pide
+  --json      muestra un objeto JSON: los seis campos, sus &quot;values&quot; en números,
+              &quot;message&quot; y &quot;error&quot;, y el &quot;schedule&quot; si se pide
   --csv       muestra solo el cuadro, en formato CSV (implica --schedule)
-  --extra     un importe extra pagado con cada cuota, a partir de la cuota
-              --extra-from (por defecto 1)
+  --extra     un importe extra con cada cuota, a partir de la cuota --extra-from
+              (por defecto 1)
   --yearly-extra
-              un importe extra pagado una vez al año, con la cuota --yearly-at
-              de cada año (de 1 al número de cuotas de un año; por defecto la
-              última del año)
-  --lump      un pago único en un número de cuota, o en la primera cuota en o
-              después de una fecha (necesita --start); se puede repetir
+              un importe extra al año, con la cuota --yearly-at de cada año
+              (de 1 al número de cuotas de un año; por defecto la última)
+  --lump      un pago único en un número de cuota o en la primera cuota desde
+              una fecha (necesita --start); se puede repetir
   --lower-payment
               los pagos extra reducen la cuota en lugar de acortar el préstamo
-              (las opciones de pagos extra necesitan --schedule o --csv; los
-              importes se leen como --amount)
-  --batch     lee de la entrada estándar un objeto JSON de opciones por línea
-              y muestra una línea JSON por cada uno; las opciones de la línea
-              de órdenes son los valores por defecto
+              (los extras necesitan --schedule o --csv; importes como --amount)
+  --batch     lee de la entrada estándar un objeto JSON de opciones por línea y
+              muestra una línea JSON por cada uno; las opciones de la línea de
+              órdenes son los valores por defecto
   --version   muestra la versión
   --help      muestra este texto
 
-Los mensajes y los errores van a la salida de error estándar, salvo con --json
-y --batch.
+Los mensajes y errores van a la salida de error, salvo con --json y --batch.
 Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
 </translation>
     </message>
@@ -452,7 +445,7 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation>Calculadora de préstamos</translation>
+        <translation>Cálculo de préstamos</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
