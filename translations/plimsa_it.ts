@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation>Il tasso di interesse deve essere maggiore di zero e minore del 100%</translation>
+        <translation>Il tasso d&apos;interesse deve essere maggiore di zero e minore del 100%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation>Calcolare prima un prestito: il piano di ammortamento richiede importo, tasso di interesse, rata e numero di anni.</translation>
+        <translation>Calcolare prima un prestito: il piano di ammortamento richiede importo, tasso d&apos;interesse, rata e numero di anni.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation>Tasso interesse</translation>
+        <translation>Tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>Number of Years</source>
@@ -428,7 +428,7 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
     <message>
         <source>Software page:</source>
-        <translation>Pagina software:</translation>
+        <translation>Sito software:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
@@ -456,7 +456,7 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation>Pagina filosofia:</translation>
+        <translation>Sito filosofia:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
@@ -483,11 +483,11 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Settimanale</translation>
+        <translation>Settim.</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation>Quindicinale</translation>
+        <translation>Quindic.</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -503,7 +503,7 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation>&amp;Tasso interesse</translation>
+        <translation>&amp;Tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
@@ -519,11 +519,11 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
     <message>
         <source>Total paid</source>
-        <translation>Totale pagato</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation>Interessi pagati</translation>
+        <translation>Interessi</translation>
     </message>
     <message>
         <source>Quit this program</source>
@@ -804,7 +804,7 @@ Debito residuo senza versamenti extra: %1</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation>il tasso di interesse</translation>
+        <translation>il tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>payment</source>
