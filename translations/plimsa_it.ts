@@ -65,15 +65,15 @@
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation>&apos;%1&apos; non è un numero di rata: i versamenti extra si fanno alle rate da 1 a 100.000.</translation>
+        <translation>&apos;%1&apos; non è un numero di rata: i versamenti extra si effettuano alle rate da 1 a 100.000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation>Il versamento extra annuale si fa con una rata di ogni anno: il suo numero nell&apos;anno deve essere un numero intero da 1 a %1.</translation>
+        <translation>Il versamento extra annuale si effettua con una rata di ogni anno: il suo numero nell&apos;anno deve essere un numero intero da 1 a %1.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation>Un versamento una tantum richiede il numero o la data della rata con cui si fa.</translation>
+        <translation>Un versamento una tantum richiede il numero o la data della rata con cui si effettua.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation>Si possono avere al massimo 1.000 versamenti una tantum.</translation>
+        <translation>Sono ammessi al massimo 1.000 versamenti una tantum.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
@@ -169,27 +169,27 @@
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation>nessuno schermo disponibile; avviarlo da un desktop, o senza come &apos;xvfb-run plimsa&apos; (pacchetto Debian xvfb).</translation>
+        <translation>nessuno schermo disponibile; avviare il programma da un desktop o, senza desktop, con &apos;xvfb-run plimsa&apos; (pacchetto Debian xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation>Il versamento extra con ogni rata dalla rata %1 in poi non si fa mai: il prestito è rimborsato prima.</translation>
+        <translation>Il versamento extra con ogni rata dalla rata %1 in poi non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation>Il versamento extra annuale con la rata %1 di ogni anno non si fa mai: il prestito è rimborsato prima.</translation>
+        <translation>Il versamento extra annuale con la rata %1 di ogni anno non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation>Il versamento una tantum alla rata %1 non si paga mai: il prestito è rimborsato prima.</translation>
+        <translation>Il versamento una tantum alla rata %1 non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation>Il versamento una tantum del %1 non si paga mai: il prestito è rimborsato prima.</translation>
+        <translation>Il versamento una tantum del %1 non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation>Il versamento una tantum del %1 non si paga mai: il piano non ha date delle rate.</translation>
+        <translation>Il versamento una tantum del %1 non viene mai effettuato: il piano non ha date delle rate.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
@@ -408,7 +408,7 @@ Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
   --lump      versamento una tantum alla rata di dato numero, o alla prima rata
               in una data o dopo (richiede --start); si può ripetere
   --lower-payment
-              gli extra riducono la rata invece di estinguere prima il prestito
+              gli extra riducono la rata anziché far terminare prima il prestito
               (extra solo con --schedule o --csv; importi letti come --amount)
   --batch     legge dallo standard input un oggetto JSON di opzioni per riga e
               stampa una riga JSON per ognuno; la riga di comando dà i default
@@ -793,7 +793,7 @@ Debito residuo senza versamenti extra: %1</translation>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation>1. Selezionare il valore da calcolare<byte value="xd"/>facendo clic sul pulsante di opzione adatto.<byte value="xd"/><byte value="xd"/>2. Inserire gli altri tre valori.<byte value="xd"/><byte value="xd"/>3. Fare clic sul pulsante &quot;Calcola&quot;.<byte value="xd"/><byte value="xd"/>Nota: si è fatto il possibile per rendere<byte value="xd"/>i calcoli quanto più precisi possibile, ma<byte value="xd"/>questo programma freeware non offre alcuna<byte value="xd"/>garanzia sull&apos;esattezza dei risultati.</translation>
+        <translation>1. Selezionare il valore da calcolare<byte value="xd"/>facendo clic sul pulsante di opzione adatto.<byte value="xd"/><byte value="xd"/>2. Inserire gli altri tre valori.<byte value="xd"/><byte value="xd"/>3. Fare clic sul pulsante &quot;Calcola&quot;.<byte value="xd"/><byte value="xd"/>Nota: è stato fatto ogni sforzo per rendere<byte value="xd"/>i calcoli il più precisi possibile, ma<byte value="xd"/>questo programma freeware non offre alcuna<byte value="xd"/>garanzia sull&apos;esattezza dei risultati.</translation>
     </message>
 </context>
 <context>
