@@ -386,36 +386,32 @@ Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
                  [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
      plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
 
-Executa o comando Calcular da calculadora de empréstimos com os valores dados e
-imprime os seis campos e, depois, a mensagem ou o erro. Os valores começam como na
-janela: anos &quot;30&quot;, parcelas mensais, sem escolha do que calcular (o número de anos
-é então calculado e seu campo, esvaziado).
+Executa o comando Calcular da calculadora com os valores dados e imprime os seis
+campos e depois a mensagem ou o erro. Os valores começam como na janela: anos
+&quot;30&quot;, parcelas mensais, sem item a calcular (os anos são calculados e apagados).
 Os números são lidos e escritos nos formatos da localidade do usuário.
 
-  --period    a periodicidade das parcelas (padrão monthly; biweekly = fortnightly)
+  --period    a periodicidade (padrão monthly; biweekly = fortnightly)
   --solve     o valor a calcular
   --amount, --rate, --payment, --years
-              os textos dos campos, como digitados na janela (texto vazio é ignorado)
-  --schedule  imprime também a tabela de amortização: cada parcela, ou um resumo
-              por ano
+              os textos dos campos, como digitados na janela (vazio é ignorado)
+  --schedule  imprime também a tabela: todas as parcelas ou um resumo por ano
   --start     a data da primeira parcela, para as datas da tabela
-  --json      imprime um objeto JSON com os seis campos, seus &quot;values&quot; como números,
+  --json      imprime um objeto JSON com os seis campos, os &quot;values&quot; em números,
               &quot;message&quot; e &quot;error&quot;, e o &quot;schedule&quot; quando pedido
   --csv       imprime só a tabela, em CSV (implica --schedule)
-  --extra     um valor extra pago com cada parcela, a partir da parcela --extra-from
+  --extra     valor extra pago com cada parcela, desde a parcela --extra-from
               (padrão 1)
   --yearly-extra
-              um valor extra pago uma vez por ano, com a parcela --yearly-at de cada
-              ano (de 1 ao número de parcelas no ano; padrão a última do ano)
-  --lump      um pagamento avulso em um número de parcela, ou na primeira parcela
-              na data ou após ela (requer --start); pode ser repetido
+              valor extra pago uma vez por ano, na parcela --yearly-at do ano
+              (de 1 ao número de parcelas do ano; padrão a última do ano)
+  --lump      pagamento avulso na parcela N, ou na 1ª parcela a partir da data
+              (requer --start); pode ser repetido
   --lower-payment
-              os extras reduzem a parcela em vez de encurtar o prazo do empréstimo
-              (as opções de extras requerem --schedule ou --csv; os valores são
-              lidos como em --amount)
-  --batch     lê da entrada padrão um objeto JSON de opções por linha e imprime
-              uma linha JSON para cada um; as opções da linha de comando são os
-              valores padrão
+              os extras reduzem a parcela em vez de encurtar o prazo
+              (extras requerem --schedule ou --csv; valores lidos como --amount)
+  --batch     lê um objeto JSON de opções por linha da entrada padrão e imprime
+              uma linha JSON por objeto; opções da linha de comando são o padrão
   --version   imprime a versão
   --help      imprime este texto
 
@@ -519,7 +515,7 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation>ex. 10 = 10%</translation>
+        <translation>ex.: 10 = 10%</translation>
     </message>
     <message>
         <source>Total paid</source>
