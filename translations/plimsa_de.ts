@@ -718,6 +718,17 @@ Restschuld ohne Sondertilgungen: %1</translation>
     </message>
 </context>
 <context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>

@@ -708,6 +708,17 @@ Saldo sin pagos extra: %1</translation>
     </message>
 </context>
 <context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation>Le taux d&apos;intérêt doit être supérieur à zéro et inférieur à 100 %</translation>
+        <translation>Le taux d&apos;intérêt doit être supérieur à zéro et inférieur à 100&#xa0;%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
@@ -29,23 +29,23 @@
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation>Calculez d&apos;abord un prêt : le tableau d&apos;amortissement a besoin de son montant, de son taux d&apos;intérêt, du versement et du nombre d&apos;années.</translation>
+        <translation>Calculez d&apos;abord un prêt&#xa0;: le tableau d&apos;amortissement a besoin de son montant, de son taux d&apos;intérêt, du versement et du nombre d&apos;années.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation>Le versement ne couvre pas les intérêts de la première période : le prêt ne serait jamais remboursé.</translation>
+        <translation>Le versement ne couvre pas les intérêts de la première période&#xa0;: le prêt ne serait jamais remboursé.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation>Le versement et les intérêts de la première période diffèrent de moins d&apos;un centime, et un tableau d&apos;amortissement se paie en centimes entiers : arrondi au centime, le versement ne couvre pas ces intérêts, et le prêt ne serait jamais remboursé. Avec un versement plus élevé ou un prêt plus court, le tableau peut être établi.</translation>
+        <translation>Le versement et les intérêts de la première période diffèrent de moins d&apos;un centime, et un tableau d&apos;amortissement se paie en centimes entiers&#xa0;: arrondi au centime, le versement ne couvre pas ces intérêts, et le prêt ne serait jamais remboursé. Avec un versement plus élevé ou un prêt plus court, le tableau peut être établi.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation>Le tableau d&apos;amortissement compterait plus de 100 000 versements.</translation>
+        <translation>Le tableau d&apos;amortissement compterait plus de 100&#xa0;000 versements.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation>Pour un tableau d&apos;amortissement, le montant du prêt et le versement doivent être inférieurs à 1 000 000 000 000.</translation>
+        <translation>Pour un tableau d&apos;amortissement, le montant du prêt et le versement doivent être inférieurs à 1&#xa0;000&#xa0;000&#xa0;000&#xa0;000.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation>Les versements supplémentaires doivent être inférieurs à 1 000 000 000 000.</translation>
+        <translation>Les versements supplémentaires doivent être inférieurs à 1&#xa0;000&#xa0;000&#xa0;000&#xa0;000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation>« %1 » n&apos;est pas un numéro de versement : les versements supplémentaires se font aux versements 1 à 100 000.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de versement&#xa0;: les versements supplémentaires se font aux versements 1 à 100&#xa0;000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation>Le versement supplémentaire annuel accompagne un versement de chaque année : son numéro dans l&apos;année doit être un nombre entier de 1 à %1.</translation>
+        <translation>Le versement supplémentaire annuel accompagne un versement de chaque année&#xa0;: son numéro dans l&apos;année doit être un nombre entier de 1 à %1.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation>« %1 » n&apos;est ni un numéro de versement de 1 à 100 000, ni une date valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de versement de 1 à 100&#xa0;000, ni une date valide.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation>Il ne peut y avoir plus de 1 000 versements exceptionnels.</translation>
+        <translation>Il ne peut y avoir plus de 1&#xa0;000 versements exceptionnels.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
@@ -89,39 +89,39 @@
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts ; le prêt se termine %2 plus tôt</translation>
+        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts ; le prêt se termine %2 plus tôt, le %3</translation>
+        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt, le %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation> ; le versement baisse à %1</translation>
+        <translation>&#xa0;; le versement baisse à %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation>1 an</translation>
+        <translation>1&#xa0;an</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <translation>%1&#xa0;ans</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation>1 mois</translation>
+        <translation>1&#xa0;mois</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation>%1 mois</translation>
+        <translation>%1&#xa0;mois</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation>1 semaine</translation>
+        <translation>1&#xa0;semaine</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation>%1 semaines</translation>
+        <translation>%1&#xa0;semaines</translation>
     </message>
     <message>
         <source>no time</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>Le restant dû passe de %1 à %2 en %3 versements ; %4 d&apos;intérêts payés au total.</translation>
+        <translation>Le restant dû passe de %1 à %2 en %3 versements&#xa0;; %4 d&apos;intérêts payés au total.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation>Les valeurs de la calculatrice ont changé depuis : ce tableau est celui du dernier prêt calculé. Cliquez sur Calculer pour le mettre à jour.</translation>
+        <translation>Les valeurs de la calculatrice ont changé depuis&#xa0;: ce tableau est celui du dernier prêt calculé. Cliquez sur Calculer pour le mettre à jour.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
@@ -169,27 +169,27 @@
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation>aucun affichage n&apos;est disponible ; lancez-le sur un bureau, ou sans bureau avec « xvfb-run plimsa » (paquet Debian xvfb).</translation>
+        <translation>aucun affichage n&apos;est disponible&#xa0;; lancez-le sur un bureau, ou sans bureau avec «&#xa0;xvfb-run plimsa&#xa0;» (paquet Debian xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation>Le versement supplémentaire à chaque versement à partir du versement %1 n&apos;est jamais effectué : le prêt est remboursé avant.</translation>
+        <translation>Le versement supplémentaire à chaque versement à partir du versement %1 n&apos;est jamais effectué&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation>Le versement supplémentaire annuel avec le versement %1 de chaque année n&apos;est jamais effectué : le prêt est remboursé avant.</translation>
+        <translation>Le versement supplémentaire annuel avec le versement %1 de chaque année n&apos;est jamais effectué&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation>Le versement exceptionnel au versement %1 n&apos;est jamais payé : le prêt est remboursé avant.</translation>
+        <translation>Le versement exceptionnel au versement %1 n&apos;est jamais payé&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé : le prêt est remboursé avant.</translation>
+        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé : le tableau n&apos;a pas de dates de versement.</translation>
+        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé&#xa0;: le tableau n&apos;a pas de dates de versement.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
@@ -273,15 +273,15 @@
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation>valeur inconnue « %1 » pour %2</translation>
+        <translation>valeur inconnue «&#xa0;%1&#xa0;» pour %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation>« %1 » pour --start n&apos;est pas une date de la forme YYYY-MM-DD</translation>
+        <translation>«&#xa0;%1&#xa0;» pour --start n&apos;est pas une date de la forme YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation>--batch écrit du JSON ; --csv ne peut pas lui être combiné</translation>
+        <translation>--batch écrit du JSON&#xa0;; --csv ne peut pas lui être combiné</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation>« start » nécessite « schedule »</translation>
+        <translation>«&#xa0;start&#xa0;» nécessite «&#xa0;schedule&#xa0;»</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation>« %1 » nécessite « schedule »</translation>
+        <translation>«&#xa0;%1&#xa0;» nécessite «&#xa0;schedule&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation>« %1 » pour --lump n&apos;est ni N=AMOUNT ni YYYY-MM-DD=AMOUNT</translation>
+        <translation>«&#xa0;%1&#xa0;» pour --lump n&apos;est ni N=AMOUNT ni YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation>clé inconnue « %1 »</translation>
+        <translation>clé inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation>valeur incorrecte pour « %1 »</translation>
+        <translation>valeur incorrecte pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -437,7 +437,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Software page:</source>
-        <translation>Logiciels :</translation>
+        <translation>Logiciels&#xa0;:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
@@ -445,7 +445,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>To contact me</source>
@@ -465,7 +465,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation>Philosophie :</translation>
+        <translation>Philosophie&#xa0;:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
@@ -504,7 +504,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Solve for:</source>
-        <translation>Calculer :</translation>
+        <translation>Calculer&#xa0;:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
@@ -524,7 +524,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation>ex. 10 = 10 %</translation>
+        <translation>ex. 10 = 10&#xa0;%</translation>
     </message>
     <message>
         <source>Total paid</source>
@@ -571,7 +571,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation>Plimsa, une calculatrice de prêt : choisissez la périodicité des versements et la valeur à calculer, saisissez les trois autres valeurs et cliquez sur Calculer.</translation>
+        <translation>Plimsa, une calculatrice de prêt&#xa0;: choisissez la périodicité des versements et la valeur à calculer, saisissez les trois autres valeurs et cliquez sur Calculer.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation>À chaque verseme&amp;nt :</translation>
+        <translation>À chaque verseme&amp;nt&#xa0;:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
@@ -598,7 +598,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation>à &amp;partir du versement :</translation>
+        <translation>à &amp;partir du versement&#xa0;:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
@@ -606,7 +606,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation>&amp;Une fois par an :</translation>
+        <translation>&amp;Une fois par an&#xa0;:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
@@ -614,7 +614,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation>au versement de &amp;l&apos;année :</translation>
+        <translation>au versement de &amp;l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
@@ -642,7 +642,7 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation>Versements e&amp;xceptionnels :</translation>
+        <translation>Versements e&amp;xceptionnels&#xa0;:</translation>
     </message>
     <message>
         <source>Lump sums</source>
@@ -697,15 +697,15 @@ Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
         <translation>%1
-Restant dû : %2
-Intérêts payés : %3
-Capital remboursé : %4</translation>
+Restant dû&#xa0;: %2
+Intérêts payés&#xa0;: %3
+Capital remboursé&#xa0;: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
         <translation>
-Restant dû sans versements supplémentaires : %1</translation>
+Restant dû sans versements supplémentaires&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -713,6 +713,17 @@ Restant dû sans versements supplémentaires : %1</translation>
     <message>
         <source>Payment schedule...</source>
         <translation>Tableau d&apos;amortissement...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
     </message>
 </context>
 <context>
@@ -743,7 +754,7 @@ Restant dû sans versements supplémentaires : %1</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation>&amp;Date du premier versement :</translation>
+        <translation>&amp;Date du premier versement&#xa0;:</translation>
     </message>
     <message>
         <source>No date</source>
@@ -775,7 +786,7 @@ Restant dû sans versements supplémentaires : %1</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 à %2 % par an : %3 versements de %5 par %4</translation>
+        <translation>%1 à %2&#xa0;% par an&#xa0;: %3 versements de %5 par %4</translation>
     </message>
     <message>
         <source>, the last %1</source>
@@ -783,7 +794,7 @@ Restant dû sans versements supplémentaires : %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation> ; total payé %1, intérêts %2</translation>
+        <translation>&#xa0;; total payé %1, intérêts %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
@@ -802,7 +813,7 @@ Restant dû sans versements supplémentaires : %1</translation>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation>1. Choisissez la valeur à calculer en<byte value="xd"/>cliquant sur le bouton radio voulu.<byte value="xd"/><byte value="xd"/>2. Saisissez les trois autres valeurs.<byte value="xd"/><byte value="xd"/>3. Cliquez sur le bouton « Calculer ».<byte value="xd"/><byte value="xd"/>Remarque : tout a été fait pour que les<byte value="xd"/>calculs soient aussi exacts que possible,<byte value="xd"/>mais ce logiciel gratuit n&apos;offre aucune<byte value="xd"/>garantie quant à l&apos;exactitude des résultats.</translation>
+        <translation>1. Choisissez la valeur à calculer en<byte value="xd"/>cliquant sur le bouton radio voulu.<byte value="xd"/><byte value="xd"/>2. Saisissez les trois autres valeurs.<byte value="xd"/><byte value="xd"/>3. Cliquez sur le bouton «&#xa0;Calculer&#xa0;».<byte value="xd"/><byte value="xd"/>Remarque&#xa0;: tout a été fait pour que les<byte value="xd"/>calculs soient aussi exacts que possible,<byte value="xd"/>mais ce logiciel gratuit n&apos;offre aucune<byte value="xd"/>garantie quant à l&apos;exactitude des résultats.</translation>
     </message>
 </context>
 <context>

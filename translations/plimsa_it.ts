@@ -707,6 +707,17 @@ Debito residuo senza versamenti extra: %1</translation>
     </message>
 </context>
 <context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Piano di ammortamento</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>

@@ -707,6 +707,17 @@ Restschuld zonder extra betalingen: %1</translation>
     </message>
 </context>
 <context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Aflossingsschema</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
