@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "calc/schedule_columns.h"
+#include "platform/message_text.h"
 #include "schedule/printed_table.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
@@ -18,10 +19,6 @@
 namespace plimsa {
 
 namespace {
-
-QString printText(const char* text) {
-    return QCoreApplication::translate("plimsa::SchedulePrint", text);
-}
 
 // The chart's size on paper: five inches wide, as on a 96 dpi screen at 480 pixels.
 constexpr int kChartWidthPixels = 480;
@@ -55,7 +52,7 @@ QStringList totalTexts(const ScheduleModel& model, const FormatSettings& setting
         texts.append(column.total != nullptr ? currencyText(schedule.totals.*column.total, settings)
                                              : QString());
     }
-    texts.front() = printText("Total");
+    texts.front() = messageText(messages::kTotalsLine);
     return texts;
 }
 
@@ -116,7 +113,9 @@ class Printout {
         painter.setFont(font_);
         const QRect foot(0, page_.bottom() - table_.rowHeight(), page_.width(), table_.rowHeight());
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         printText("Page %1 of %2").arg(page + 1).arg(pageCount_));
+                         QCoreApplication::translate("plimsa::SchedulePrint", "Page %1 of %2")
+                             .arg(page + 1)
+                             .arg(pageCount_));
     }
 
   private:
@@ -151,7 +150,7 @@ class Printout {
 
 PrintResult printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model,
                           const FormatSettings& settings, const PrintProgress& progress) {
-    const QString title = printText("Payment schedule");
+    const QString title = QCoreApplication::translate("plimsa::SchedulePrint", "Payment schedule");
     if (printer.docName().isEmpty()) {
         printer.setDocName(title);
     }

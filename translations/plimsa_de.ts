@@ -5,339 +5,339 @@
     <name>Plimsa</name>
     <message>
         <source>Loan amount must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kreditbetrag muss größer als null sein.</translation>
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz muss größer als null und kleiner als 100 % sein</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rate muss größer als null sein.</translation>
     </message>
     <message>
         <source>Number of years must be a whole number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufzeit in Jahren muss eine ganze Zahl größer als null sein.</translation>
     </message>
     <message>
         <source>Cannot calculate with these values. Try different numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Werten ist keine Berechnung möglich. Versuchen Sie andere Zahlen.</translation>
     </message>
     <message>
         <source>Either the payment value, or the number<byte value="xd"/>of years is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entweder die Rate oder die Laufzeit<byte value="xd"/>ist zu niedrig.</translation>
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen Sie zuerst einen Kredit: Der Tilgungsplan benötigt Kreditbetrag, Zinssatz, Rate und Laufzeit.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rate deckt die Zinsen der ersten Periode nicht, daher würde der Kredit nie zurückgezahlt.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rate und die Zinsen der ersten Periode liegen weniger als einen Cent auseinander, und ein Tilgungsplan rechnet mit ganzen Cent: Auf den Cent gerundet deckt die Rate diese Zinsen nicht, daher würde der Kredit nie zurückgezahlt. Mit einer höheren Rate oder einer kürzeren Laufzeit entsteht ein Tilgungsplan.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tilgungsplan hätte mehr als 100.000 Raten.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Tilgungsplan müssen Kreditbetrag und Rate kleiner als 1.000.000.000.000 sein.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kreditbetrag muss mindestens 0,01 betragen.</translation>
     </message>
     <message>
         <source>The first payment date must be a real date of the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum der ersten Rate muss ein gültiges Datum der Jahre 1 bis 9999 sein.</translation>
     </message>
     <message>
         <source>Extra payments cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen können nicht negativ sein.</translation>
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen müssen kleiner als 1.000.000.000.000 sein.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Ratennummer: Sondertilgungen erfolgen mit den Raten 1 bis 100.000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die jährliche Sondertilgung erfolgt mit einer Rate jedes Jahres: Deren Nummer im Jahr muss eine ganze Zahl von 1 bis %1 sein.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einmalzahlung braucht die Nummer oder das Datum der Rate, mit der sie erfolgt.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder eine Ratennummer von 1 bis 100.000 noch ein gültiges Datum.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind höchstens 1.000 Einmalzahlungen möglich.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondertilgungen sparen %1 Zinsen</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondertilgungen sparen %1 Zinsen; der Kredit endet %2 früher</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondertilgungen sparen %1 Zinsen; der Kredit endet %2 früher, am %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Rate sinkt auf %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monate</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wochen</translation>
     </message>
     <message>
         <source>no time</source>
-        <translation type="unfinished"></translation>
+        <translation>keinen Tag</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (%1)</translation>
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tilgungsplan zum Anzeigen vorhanden.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Restschuld sinkt über %3 Raten von %1 auf %2; gezahlte Zinsen insgesamt %4.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne die Sondertilgungen bräuchte der Kredit %1 Raten.</translation>
     </message>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Save the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan speichern</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan drucken</translation>
     </message>
     <message>
         <source>(the calculator&apos;s %1 counts every payment alike, the last too)</source>
-        <translation type="unfinished"></translation>
+        <translation>(der Rechner kommt auf %1, da er jede Rate gleich zählt, auch die letzte)</translation>
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben im Rechner haben sich seitdem geändert: Dies ist der Tilgungsplan des zuletzt berechneten Kredits. Klicken Sie auf „Berechnen“, um ihn zu aktualisieren.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tilgungsplan konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Display verfügbar; starten Sie das Programm auf einem Desktop oder ohne Display als „xvfb-run plimsa“ (Debian-Paket xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondertilgung mit jeder Rate ab Rate %1 wird nie gezahlt: Der Kredit ist schon vorher zurückgezahlt.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die jährliche Sondertilgung mit Rate %1 jedes Jahres wird nie gezahlt: Der Kredit ist schon vorher zurückgezahlt.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einmalzahlung bei Rate %1 wird nie gezahlt: Der Kredit ist schon vorher zurückgezahlt.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einmalzahlung am %1 wird nie gezahlt: Der Kredit ist schon vorher zurückgezahlt.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einmalzahlung am %1 wird nie gezahlt: Der Tilgungsplan hat keine Zahlungstermine.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentliche Rate</translation>
     </message>
     <message>
         <source>Fortnightly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>14-tägliche Rate</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Rate</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlt</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilg.</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditbetrag</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (Jahre)</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Wert „%1“ für %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Wert für %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ für --start ist kein Datum der Form YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv und --json können nicht kombiniert werden</translation>
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch schreibt JSON; --csv kann nicht damit kombiniert werden</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--start erfordert --schedule oder --csv</translation>
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„start“ erfordert „schedule“</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert --schedule oder --csv</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ erfordert „schedule“</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ für --lump ist weder N=AMOUNT noch YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einmalzahlung an einem Datum erfordert das Datum der ersten Rate (--start)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Objekt</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel „%1“</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Wert für „%1“</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -379,425 +379,489 @@ Numbers are read and written in the formats of the user&apos;s locale.
 Messages and errors go to the standard error, except with --json and --batch.
 Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: plimsa-calc [--period weekly|fortnightly|monthly]
+                    [--solve amount|rate|payment|years]
+                    [--amount TEXT] [--rate TEXT] [--payment TEXT]
+                    [--years TEXT] [--schedule[=yearly]] [--start YYYY-MM-DD]
+                    [--json | --csv] [--extra AMOUNT [--extra-from N]]
+                    [--yearly-extra AMOUNT [--yearly-at P]]
+                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...]
+                    [--lower-payment]
+        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Führt den Befehl „Berechnen“ des Kreditrechners mit den angegebenen Eingaben aus
+und gibt die sechs Felder aus, danach die Meldung oder den Fehler. Die Eingaben
+beginnen wie im Fenster: Laufzeit „30“, monatliche Raten, nichts unter
+„Gesucht“ gewählt (dann wird die Laufzeit berechnet und geleert).
+Zahlen werden in den Formaten des Gebietsschemas des Benutzers gelesen und
+geschrieben.
+
+  --period    wie oft Raten gezahlt werden (Standard monthly; biweekly =
+              fortnightly)
+  --solve     die zu berechnende Größe
+  --amount, --rate, --payment, --years
+              die Eingabetexte, wie ins Fenster getippt (ein leerer Text wird
+              ignoriert)
+  --schedule  auch den Tilgungsplan ausgeben: jede Rate oder eine Übersicht je
+              Jahr
+  --start     das Datum der ersten Rate, für die Termine des Tilgungsplans
+  --json      ein JSON-Objekt mit den sechs Feldern ausgeben, ihren &quot;values&quot; als
+              Zahlen, &quot;message&quot; und &quot;error&quot; sowie dem &quot;schedule&quot;, falls verlangt
+  --csv       nur den Tilgungsplan ausgeben, als CSV (schließt --schedule ein)
+  --extra     ein Zusatzbetrag, mit jeder Rate ab Rate --extra-from gezahlt
+              (Standard 1)
+  --yearly-extra
+              ein Zusatzbetrag, einmal im Jahr mit Rate --yearly-at jedes Jahres
+              gezahlt (1 bis Raten pro Jahr; Standard die letzte des Jahres)
+  --lump      eine Einmalzahlung bei einer Ratennummer oder bei der ersten Rate
+              an oder nach einem Datum (erfordert --start); wiederholbar
+  --lower-payment
+              die Sondertilgungen senken die Rate, statt den Kredit früher zu
+              beenden (die Optionen für Sondertilgungen erfordern --schedule
+              oder --csv; Beträge werden wie bei --amount gelesen)
+  --batch     je Zeile ein JSON-Objekt mit Optionen von der Standardeingabe
+              lesen und für jedes eine JSON-Zeile ausgeben; die Optionen der
+              Befehlszeile sind die Vorgaben
+  --version   die Version ausgeben
+  --help      diesen Text ausgeben
+
+Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
+--batch.
+Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
+</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareseite:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier finden Sie meine gesamte Software</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>To contact me</source>
-        <translation type="unfinished"></translation>
+        <translation>So erreichen Sie mich</translation>
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Kreditrechner -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware von Kestrin Software</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Kestrin Software</translation>
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Philosophieseite:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier finden Sie meine Ideen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten pro</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>14 Tage</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesucht:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreditbetrag</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zinssatz</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche &amp;Rate</translation>
     </message>
     <message>
         <source>Number of &amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (&amp;Jahre)</translation>
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 10 = 10 %</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Quit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Clear all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Eingaben löschen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Calculate the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Wert berechnen</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
 </context>
 <context>
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa, ein Kreditrechner: Wählen Sie, wie oft Raten gezahlt werden und was berechnet werden soll, geben Sie die anderen drei Werte ein und klicken Sie auf „Berechnen“.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ExtraPaymentsPanel</name>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ondertilgungen</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnis</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte</translation>
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;it jeder Rate:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzbetrag mit jeder Rate</translation>
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;b Rate:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Rate mit dem Zusatzbetrag</translation>
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal jäh&amp;rlich:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzbetrag einmal im Jahr</translation>
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Rate &amp;Nr. im Jahr:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate im Jahr mit dem jährlichen Zusatzbetrag</translation>
     </message>
     <message>
         <source>S&amp;horten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit &amp;verkürzen</translation>
     </message>
     <message>
         <source>Lo&amp;wer the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;te senken</translation>
     </message>
     <message>
         <source>At payment or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Rate oder Datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalzahl&amp;ungen:</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalzahlungen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld ohne Sondertilgungen</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Zinsen</translation>
     </message>
     <message>
         <source>Principal paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlte Tilgung</translation>
     </message>
     <message>
         <source>Chart of the balance, the interest and the principal over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Restschuld, der Zinsen und der Tilgung im Zeitverlauf</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Before the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der ersten Rate</translation>
     </message>
     <message>
         <source>After payment %1 (year %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Rate %1 (Jahr %2)</translation>
     </message>
     <message>
         <source>%1
 Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Restschuld: %2
+Gezahlte Zinsen: %3
+Gezahlte Tilgung: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Restschuld ohne Sondertilgungen: %1</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleOpener</name>
     <message>
         <source>Payment schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tilgungsplan</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentliche</translation>
     </message>
     <message>
         <source>fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-tägliche</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatliche</translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan — %1</translation>
     </message>
     <message>
         <source>&amp;Every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Raten</translation>
     </message>
     <message>
         <source>&amp;Yearly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahresübersicht</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datu&amp;m der ersten Rate:</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum</translation>
     </message>
     <message>
         <source>First payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der ersten Rate</translation>
     </message>
     <message>
         <source>Payment schedule table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle des Tilgungsplans</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV &amp;speichern...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu %2 % pro Jahr: %3 %4 Raten zu je %5</translation>
     </message>
     <message>
         <source>, the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, die letzte %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; insgesamt gezahlt %1, Zinsen %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tilgungsplan.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wählen Sie durch Klick auf das passende<byte value="xd"/>Optionsfeld aus, was berechnet werden soll.<byte value="xd"/><byte value="xd"/>2. Geben Sie die anderen drei Werte ein.<byte value="xd"/><byte value="xd"/>3. Klicken Sie auf „Berechnen“.<byte value="xd"/><byte value="xd"/>Hinweis: Es wurde alles getan, damit die<byte value="xd"/>Berechnungen so genau wie möglich sind, doch<byte value="xd"/>für die Ergebnisse dieses Freeware-Programms<byte value="xd"/>wird keine Gewähr übernommen.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TForm1</name>
     <message>
         <source>loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditbetrag</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>number of years</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TUpDown</name>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
     <message>
         <source>Steps the %1 up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: schrittweise erhöhen oder verringern</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
         <source>Makes the %1 one step bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: um einen Schritt erhöhen</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>Makes the %1 one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: um einen Schritt verringern</translation>
     </message>
 </context>
 </TS>

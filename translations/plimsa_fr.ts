@@ -5,339 +5,339 @@
     <name>Plimsa</name>
     <message>
         <source>Loan amount must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du prêt doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d&apos;intérêt doit être supérieur à zéro et inférieur à 100&#xa0;%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>Number of years must be a whole number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;années doit être un nombre entier supérieur à zéro.</translation>
     </message>
     <message>
         <source>Cannot calculate with these values. Try different numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul impossible avec ces valeurs. Essayez d&apos;autres nombres.</translation>
     </message>
     <message>
         <source>Either the payment value, or the number<byte value="xd"/>of years is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du versement ou le nombre<byte value="xd"/>d&apos;années est trop faible.</translation>
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculez d&apos;abord un prêt&#xa0;: le tableau d&apos;amortissement a besoin de son montant, de son taux d&apos;intérêt, du versement et du nombre d&apos;années.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement ne couvre pas les intérêts de la première période&#xa0;: le prêt ne serait jamais remboursé.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement et les intérêts de la première période diffèrent de moins d&apos;un centime, et un tableau d&apos;amortissement se paie en centimes entiers&#xa0;: arrondi au centime, le versement ne couvre pas ces intérêts, et le prêt ne serait jamais remboursé. Avec un versement plus élevé ou un prêt plus court, le tableau peut être établi.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d&apos;amortissement compterait plus de 100&#xa0;000 versements.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un tableau d&apos;amortissement, le montant du prêt et le versement doivent être inférieurs à 1&#xa0;000&#xa0;000&#xa0;000&#xa0;000.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du prêt doit être d&apos;au moins 0,01.</translation>
     </message>
     <message>
         <source>The first payment date must be a real date of the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date du premier versement doit être une date valide des années 1 à 9999.</translation>
     </message>
     <message>
         <source>Extra payments cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versements supplémentaires ne peuvent pas être négatifs.</translation>
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versements supplémentaires doivent être inférieurs à 1&#xa0;000&#xa0;000&#xa0;000&#xa0;000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de versement&#xa0;: les versements supplémentaires se font aux versements 1 à 100&#xa0;000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement supplémentaire annuel accompagne un versement de chaque année&#xa0;: son numéro dans l&apos;année doit être un nombre entier de 1 à %1.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un versement exceptionnel doit indiquer le numéro ou la date du versement qu&apos;il accompagne.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de versement de 1 à 100&#xa0;000, ni une date valide.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne peut y avoir plus de 1&#xa0;000 versements exceptionnels.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt, le %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; le versement baisse à %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;an</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;ans</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;mois</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;mois</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;semaine</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;semaines</translation>
     </message>
     <message>
         <source>no time</source>
-        <translation type="unfinished"></translation>
+        <translation>à peine</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (%1)</translation>
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tableau d&apos;amortissement à afficher.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le restant dû passe de %1 à %2 en %3 versements&#xa0;; %4 d&apos;intérêts payés au total.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans les versements supplémentaires, le prêt demanderait %1 versements.</translation>
     </message>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Save the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>(the calculator&apos;s %1 counts every payment alike, the last too)</source>
-        <translation type="unfinished"></translation>
+        <translation>(la calculatrice, avec %1, compte tous les versements à l&apos;identique, y compris le dernier)</translation>
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de la calculatrice ont changé depuis&#xa0;: ce tableau est celui du dernier prêt calculé. Cliquez sur Calculer pour le mettre à jour.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage n&apos;est disponible&#xa0;; lancez-le sur un bureau, ou sans bureau avec «&#xa0;xvfb-run plimsa&#xa0;» (paquet Debian xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement supplémentaire à chaque versement à partir du versement %1 n&apos;est jamais effectué&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement supplémentaire annuel avec le versement %1 de chaque année n&apos;est jamais effectué&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement exceptionnel au versement %1 n&apos;est jamais payé&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé&#xa0;: le prêt est remboursé avant.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le versement exceptionnel du %1 n&apos;est jamais payé&#xa0;: le tableau n&apos;a pas de dates de versement.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement hebdo.</translation>
     </message>
     <message>
         <source>Fortnightly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement quinzaine</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement mensuel</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Versements</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppl.</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant dû</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;années</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total payé</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts payés</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur inconnue «&#xa0;%1&#xa0;» pour %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur manquante pour %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» pour --start n&apos;est pas une date de la forme YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv et --json ne peuvent pas être combinés</translation>
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch écrit du JSON&#xa0;; --csv ne peut pas lui être combiné</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--start nécessite --schedule ou --csv</translation>
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;start&#xa0;» nécessite «&#xa0;schedule&#xa0;»</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite --schedule ou --csv</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» nécessite «&#xa0;schedule&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» pour --lump n&apos;est ni N=AMOUNT ni YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
-        <translation type="unfinished"></translation>
+        <translation>un versement exceptionnel à une date nécessite la date du premier versement (--start)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un objet JSON</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur incorrecte pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -379,425 +379,487 @@ Numbers are read and written in the formats of the user&apos;s locale.
 Messages and errors go to the standard error, except with --json and --batch.
 Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                    [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                    [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                    [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Exécute la commande Calculer de la calculatrice de prêt sur les valeurs données
+et affiche les six champs, puis le message ou l&apos;erreur. Les valeurs de départ
+sont celles de la fenêtre : années « 30 », versements mensuels, aucune valeur à
+calculer choisie (le nombre d&apos;années est alors calculé, puis vidé).
+Les nombres sont lus et écrits dans les formats régionaux de l&apos;utilisateur.
+
+  --period    périodicité des versements (monthly par défaut ;
+              biweekly = fortnightly)
+  --solve     la valeur à calculer
+  --amount, --rate, --payment, --years
+              les textes des champs, tels que saisis dans la fenêtre
+              (un texte vide est ignoré)
+  --schedule  affiche aussi le tableau d&apos;amortissement : chaque versement, ou un
+              résumé par année
+  --start     la date du premier versement, pour les dates du tableau
+  --json      affiche un objet JSON avec les six champs, leurs &quot;values&quot; en
+              nombres, &quot;message&quot; et &quot;error&quot;, et le &quot;schedule&quot; s&apos;il est demandé
+  --csv       affiche seulement le tableau, en CSV (implique --schedule)
+  --extra     un montant supplémentaire payé avec chaque versement, à partir du
+              versement --extra-from (1 par défaut)
+  --yearly-extra
+              un montant supplémentaire payé une fois par an, avec le versement
+              --yearly-at de chaque année (de 1 au nombre de versements par an ;
+              par défaut le dernier de l&apos;année)
+  --lump      un versement exceptionnel à un numéro de versement, ou au premier
+              versement à partir d&apos;une date (nécessite --start) ; répétable
+  --lower-payment
+              les versements supplémentaires baissent le versement au lieu
+              d&apos;avancer la fin du prêt
+              (les options de versement supplémentaire nécessitent --schedule ou
+              --csv ; les montants sont lus comme --amount)
+  --batch     lit un objet JSON d&apos;options par ligne sur l&apos;entrée standard et
+              affiche une ligne JSON pour chacun ; les options de la ligne de
+              commande servent de valeurs par défaut
+  --version   affiche la version
+  --help      affiche ce texte
+
+Les messages et les erreurs sont écrits sur la sortie d&apos;erreur standard, sauf
+avec --json et --batch.
+Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
+</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du programme</translation>
     </message>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciels&#xa0;:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
-        <translation type="unfinished"></translation>
+        <translation>Où trouver tous mes logiciels</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>To contact me</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour me contacter</translation>
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Calcul de prêt -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware de Kestrin Software</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Kestrin Software</translation>
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Philosophie&#xa0;:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Où trouver mes idées</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodicité</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzaine</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer&#xa0;:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montant du prêt</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versement mensuel</translation>
     </message>
     <message>
         <source>Number of &amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre d&apos;années</translation>
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 10 = 10&#xa0;%</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total payé</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts payés</translation>
     </message>
     <message>
         <source>Quit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>Clear all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider tous les champs</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du programme</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Calculate the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la valeur choisie</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
 </context>
 <context>
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa, une calculatrice de prêt&#xa0;: choisissez la périodicité des versements et la valeur à calculer, saisissez les trois autres valeurs et cliquez sur Calculer.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ExtraPaymentsPanel</name>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versements supplémentaires</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Économies</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier</translation>
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>À chaque verseme&amp;nt&#xa0;:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant supplémentaire à chaque versement</translation>
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>à &amp;partir du versement&#xa0;:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier versement avec le montant supplémentaire</translation>
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une fois par an&#xa0;:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant supplémentaire une fois par an</translation>
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation type="unfinished"></translation>
+        <translation>au versement de &amp;l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement de l&apos;année qui porte le montant supplémentaire annuel</translation>
     </message>
     <message>
         <source>S&amp;horten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcir la durée</translation>
     </message>
     <message>
         <source>Lo&amp;wer the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baisser le versement</translation>
     </message>
     <message>
         <source>At payment or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement n° ou date</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versements e&amp;xceptionnels&#xa0;:</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Versements exceptionnels</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant dû sans versements supplémentaires</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant dû</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts payés</translation>
     </message>
     <message>
         <source>Principal paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital remboursé</translation>
     </message>
     <message>
         <source>Chart of the balance, the interest and the principal over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du restant dû, des intérêts et du capital au fil du temps</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Before the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant le premier versement</translation>
     </message>
     <message>
         <source>After payment %1 (year %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le versement %1 (année %2)</translation>
     </message>
     <message>
         <source>%1
 Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Restant dû&#xa0;: %2
+Intérêts payés&#xa0;: %3
+Capital remboursé&#xa0;: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Restant dû sans versements supplémentaires&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleOpener</name>
     <message>
         <source>Payment schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;amortissement...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine</translation>
     </message>
     <message>
         <source>fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>quinzaine</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;amortissement — %1</translation>
     </message>
     <message>
         <source>&amp;Every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les versements</translation>
     </message>
     <message>
         <source>&amp;Yearly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résu&amp;mé annuel</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date du premier versement&#xa0;:</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <source>First payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier versement</translation>
     </message>
     <message>
         <source>Payment schedule table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer en CSV...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2&#xa0;% par an&#xa0;: %3 versements de %5 par %4</translation>
     </message>
     <message>
         <source>, the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, le dernier de %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; total payé %1, intérêts %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tableau-amortissement.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Choisissez la valeur à calculer en<byte value="xd"/>cliquant sur le bouton radio voulu.<byte value="xd"/><byte value="xd"/>2. Saisissez les trois autres valeurs.<byte value="xd"/><byte value="xd"/>3. Cliquez sur le bouton «&#xa0;Calculer&#xa0;».<byte value="xd"/><byte value="xd"/>Remarque&#xa0;: tout a été fait pour que les<byte value="xd"/>calculs soient aussi exacts que possible,<byte value="xd"/>mais ce logiciel gratuit n&apos;offre aucune<byte value="xd"/>garantie quant à l&apos;exactitude des résultats.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TForm1</name>
     <message>
         <source>loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>montant du prêt</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>payment</source>
-        <translation type="unfinished"></translation>
+        <translation>versement</translation>
     </message>
     <message>
         <source>number of years</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d&apos;années</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TUpDown</name>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le %1</translation>
     </message>
     <message>
         <source>Steps the %1 up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait varier le %1 par pas</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le %1 d&apos;un pas</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue le %1 d&apos;un pas</translation>
     </message>
 </context>
 </TS>

@@ -5,339 +5,339 @@
     <name>Plimsa</name>
     <message>
         <source>Loan amount must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo del prestito deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tasso d&apos;interesse deve essere maggiore di zero e minore del 100%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rata deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Number of years must be a whole number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di anni deve essere un numero intero maggiore di zero.</translation>
     </message>
     <message>
         <source>Cannot calculate with these values. Try different numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare con questi valori. Provare con numeri diversi.</translation>
     </message>
     <message>
         <source>Either the payment value, or the number<byte value="xd"/>of years is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore della rata, o il numero di anni,<byte value="xd"/>è troppo basso.</translation>
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolare prima un prestito: il piano di ammortamento richiede importo, tasso d&apos;interesse, rata e numero di anni.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rata non copre gli interessi del primo periodo, quindi il prestito non verrebbe mai rimborsato.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rata e gli interessi del primo periodo differiscono di meno di un centesimo e un piano di ammortamento paga centesimi interi: arrotondata al centesimo, la rata non copre quegli interessi, quindi il prestito non verrebbe mai rimborsato. Con una rata più alta o un prestito più breve si ottiene un piano.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il piano di ammortamento avrebbe più di 100.000 rate.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per un piano di ammortamento l&apos;importo del prestito e la rata devono essere inferiori a 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo del prestito deve essere almeno 0,01.</translation>
     </message>
     <message>
         <source>The first payment date must be a real date of the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data della prima rata deve essere una data valida degli anni da 1 a 9999.</translation>
     </message>
     <message>
         <source>Extra payments cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>I versamenti extra non possono essere negativi.</translation>
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>I versamenti extra devono essere inferiori a 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un numero di rata: i versamenti extra si effettuano alle rate da 1 a 100.000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento extra annuale si effettua con una rata di ogni anno: il suo numero nell&apos;anno deve essere un numero intero da 1 a %1.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un versamento una tantum richiede il numero o la data della rata con cui si effettua.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è né un numero di rata da 1 a 100.000 né una data valida.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono ammessi al massimo 1.000 versamenti una tantum.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
-        <translation type="unfinished"></translation>
+        <translation>I versamenti extra fanno risparmiare %1 di interessi</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>I versamenti extra fanno risparmiare %1 di interessi; il prestito termina %2 prima</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>I versamenti extra fanno risparmiare %1 di interessi; il prestito termina %2 prima, il %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; la rata scende a %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 anno</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anni</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mese</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesi</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 settimana</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 settimane</translation>
     </message>
     <message>
         <source>no time</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo (%1)</translation>
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun piano di ammortamento da mostrare.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il debito residuo scende da %1 a %2 in %3 rate; interessi pagati %4 in totale.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza i versamenti extra il prestito richiederebbe %1 rate.</translation>
     </message>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Save the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il piano di ammortamento</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il piano di ammortamento</translation>
     </message>
     <message>
         <source>(the calculator&apos;s %1 counts every payment alike, the last too)</source>
-        <translation type="unfinished"></translation>
+        <translation>(il totale del calcolatore, %1, conta tutte le rate uguali, anche l&apos;ultima)</translation>
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori del calcolatore sono cambiati nel frattempo: questo è il piano dell&apos;ultimo prestito calcolato. Premere Calcola per aggiornarlo.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il piano di ammortamento come %1.</translation>
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno schermo disponibile; avviare il programma da un desktop o, senza desktop, con &apos;xvfb-run plimsa&apos; (pacchetto Debian xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento extra con ogni rata dalla rata %1 in poi non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento extra annuale con la rata %1 di ogni anno non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento una tantum alla rata %1 non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento una tantum del %1 non viene mai effettuato: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il versamento una tantum del %1 non viene mai effettuato: il piano non ha date delle rate.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata settimanale</translation>
     </message>
     <message>
         <source>Fortnightly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata quindicinale</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata mensile</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessi</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitale</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo prestito</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di anni</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale pagato</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessi pagati</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valore sconosciuto &apos;%1&apos; per %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valore mancante per %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta valori</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; per --start non è una data nella forma YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv e --json non si possono combinare</translation>
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch scrive JSON; --csv non si può combinare con esso</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--start richiede --schedule o --csv</translation>
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;start&apos; richiede &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede --schedule o --csv</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; richiede &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; per --lump non è né N=AMOUNT né YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
-        <translation type="unfinished"></translation>
+        <translation>un versamento una tantum a una data richiede la data della prima rata (--start)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un oggetto JSON</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valore non valido per &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -379,425 +379,478 @@ Numbers are read and written in the formats of the user&apos;s locale.
 Messages and errors go to the standard error, except with --json and --batch.
 Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:   plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Esegue il comando Calcola del calcolatore di prestiti sui valori dati e stampa
+i sei campi, poi il messaggio o l&apos;errore. I valori partono come nella finestra:
+anni &quot;30&quot;, rate mensili, nessuna incognita (gli anni si calcolano e svuotano).
+Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
+
+  --period    frequenza delle rate (predefinita monthly; biweekly = fortnightly)
+  --solve     la grandezza da calcolare
+  --amount, --rate, --payment, --years
+              i testi dei campi come scritti nella finestra (ignorati se vuoti)
+  --schedule  stampa anche il piano di ammortamento: ogni rata o riepilogo annuo
+  --start     la data della prima rata, per le date del piano
+  --json      stampa un oggetto JSON con i sei campi, i &quot;values&quot; come numeri,
+              &quot;message&quot; ed &quot;error&quot;, e lo &quot;schedule&quot; se richiesto
+  --csv       stampa solo il piano, in formato CSV (implica --schedule)
+  --extra     importo extra con ogni rata, dalla rata --extra-from in poi
+              (predefinita 1)
+  --yearly-extra
+              importo extra versato una volta l&apos;anno, con la rata --yearly-at di
+              ogni anno (da 1 alle rate di un anno; predefinita l&apos;ultima)
+  --lump      versamento una tantum alla rata di dato numero, o alla prima rata
+              in una data o dopo (richiede --start); si può ripetere
+  --lower-payment
+              gli extra riducono la rata anziché far terminare prima il prestito
+              (extra solo con --schedule o --csv; importi letti come --amount)
+  --batch     legge dallo standard input un oggetto JSON di opzioni per riga e
+              stampa una riga JSON per ognuno; la riga di comando dà i default
+  --version   stampa la versione
+  --help      stampa questo testo
+
+Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
+Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
+</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito software:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove trovare tutti i miei programmi</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>To contact me</source>
-        <translation type="unfinished"></translation>
+        <translation>Per contattarmi</translation>
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Calcolo prestiti -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware di Kestrin Software</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Kestrin Software</translation>
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito filosofia:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove trovare le mie idee</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodicità</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Settim.</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quindic.</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensile</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importo prestito</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rata mensile</translation>
     </message>
     <message>
         <source>Number of &amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di &amp;anni</translation>
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 10 = 10%</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessi</translation>
     </message>
     <message>
         <source>Quit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal programma</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Clear all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera tutti i campi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Calculate the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola il valore selezionato</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcola</translation>
     </message>
 </context>
 <context>
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa, un calcolatore di prestiti: scegliere la frequenza delle rate e il valore da calcolare, digitare gli altri tre valori e premere Calcola.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ExtraPaymentsPanel</name>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Versamenti e&amp;xtra</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Risparmio</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>ultima</translation>
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Con o&amp;gni rata:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo extra con ogni rata</translation>
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>da&amp;lla rata:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima rata con l&apos;importo extra</translation>
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta l&apos;a&amp;nno:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo extra una volta l&apos;anno</translation>
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation type="unfinished"></translation>
+        <translation>alla rata dell&apos;ann&amp;o:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata dell&apos;anno con l&apos;importo extra annuale</translation>
     </message>
     <message>
         <source>S&amp;horten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci la d&amp;urata</translation>
     </message>
     <message>
         <source>Lo&amp;wer the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;iduci la rata</translation>
     </message>
     <message>
         <source>At payment or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Rata o data</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tantu&amp;m:</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Versamenti una tantum</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuo&amp;vi</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Debito residuo senza versamenti extra</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Debito residuo</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessi pagati</translation>
     </message>
     <message>
         <source>Principal paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitale pagato</translation>
     </message>
     <message>
         <source>Chart of the balance, the interest and the principal over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico del debito residuo, degli interessi e del capitale nel tempo</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Anni</translation>
     </message>
     <message>
         <source>Before the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima della prima rata</translation>
     </message>
     <message>
         <source>After payment %1 (year %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la rata %1 (anno %2)</translation>
     </message>
     <message>
         <source>%1
 Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Debito residuo: %2
+Interessi pagati: %3
+Capitale pagato: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Debito residuo senza versamenti extra: %1</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleOpener</name>
     <message>
         <source>Payment schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano di ammortamento...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Piano di ammortamento</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>settimanali</translation>
     </message>
     <message>
         <source>fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>quindicinali</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensili</translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano di ammortamento — %1</translation>
     </message>
     <message>
         <source>&amp;Every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutte le rate</translation>
     </message>
     <message>
         <source>&amp;Yearly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riepilogo annuale</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data della prima rata:</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna data</translation>
     </message>
     <message>
         <source>First payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data della prima rata</translation>
     </message>
     <message>
         <source>Payment schedule table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella del piano di ammortamento</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva come CSV...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al %2% annuo: %3 rate %4 da %5</translation>
     </message>
     <message>
         <source>, the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, l&apos;ultima da %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; totale pagato %1, interessi %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>piano-ammortamento.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa della pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Selezionare il valore da calcolare<byte value="xd"/>facendo clic sul pulsante di opzione adatto.<byte value="xd"/><byte value="xd"/>2. Inserire gli altri tre valori.<byte value="xd"/><byte value="xd"/>3. Fare clic sul pulsante &quot;Calcola&quot;.<byte value="xd"/><byte value="xd"/>Nota: è stato fatto ogni sforzo per rendere<byte value="xd"/>i calcoli il più precisi possibile, ma<byte value="xd"/>questo programma freeware non offre alcuna<byte value="xd"/>garanzia sull&apos;esattezza dei risultati.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TForm1</name>
     <message>
         <source>loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importo del prestito</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>il tasso d&apos;interesse</translation>
     </message>
     <message>
         <source>payment</source>
-        <translation type="unfinished"></translation>
+        <translation>la rata</translation>
     </message>
     <message>
         <source>number of years</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di anni</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TUpDown</name>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <source>Steps the %1 up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta o diminuisce %1 di un passo</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta %1 di un passo</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisce %1 di un passo</translation>
     </message>
 </context>
 </TS>

@@ -5,339 +5,339 @@
     <name>Plimsa</name>
     <message>
         <source>Loan amount must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het leenbedrag moet groter zijn dan nul.</translation>
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rentepercentage moet groter zijn dan nul en kleiner dan 100%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betaling moet groter zijn dan nul.</translation>
     </message>
     <message>
         <source>Number of years must be a whole number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal jaren moet een geheel getal groter dan nul zijn.</translation>
     </message>
     <message>
         <source>Cannot calculate with these values. Try different numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze waarden kan niet worden gerekend. Probeer andere getallen.</translation>
     </message>
     <message>
         <source>Either the payment value, or the number<byte value="xd"/>of years is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bedrag van de betaling of het aantal<byte value="xd"/>jaren is te laag.</translation>
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereken eerst een lening: het aflossingsschema heeft het leenbedrag, het rentepercentage, de betaling en het aantal jaren nodig.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betaling dekt de rente van de eerste periode niet, dus de lening zou nooit worden afgelost.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betaling en de rente van de eerste periode verschillen minder dan een cent, en een schema betaalt hele centen: afgerond op de cent dekt de betaling die rente niet, dus de lening zou nooit worden afgelost. Met een hogere betaling of een kortere lening ontstaat wel een schema.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aflossingsschema zou meer dan 100.000 betalingen hebben.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor een aflossingsschema moeten het leenbedrag en de betaling kleiner zijn dan 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het leenbedrag moet minstens 0,01 zijn.</translation>
     </message>
     <message>
         <source>The first payment date must be a real date of the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste betaaldatum moet een bestaande datum in de jaren 1 tot en met 9999 zijn.</translation>
     </message>
     <message>
         <source>Extra payments cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra betalingen kunnen niet negatief zijn.</translation>
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra betalingen moeten kleiner zijn dan 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen betalingsnummer: extra betalingen worden gedaan bij betaling 1 tot en met 100.000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De jaarlijkse extra betaling wordt bij één betaling van elk jaar gedaan: het nummer daarvan in het jaar moet een geheel getal van 1 tot en met %1 zijn.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eenmalige betaling heeft het nummer of de datum nodig van de betaling waarbij ze wordt gedaan.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen betalingsnummer van 1 tot en met 100.000 en ook geen bestaande datum.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kunnen hoogstens 1.000 eenmalige betalingen zijn.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra betalen bespaart %1 rente</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra betalen bespaart %1 rente; de lening loopt %2 eerder af</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra betalen bespaart %1 rente; de lening loopt %2 eerder af, op %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; de betaling daalt naar %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jaar</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jaar</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 maand</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maanden</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 week</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weken</translation>
     </message>
     <message>
         <source>no time</source>
-        <translation type="unfinished"></translation>
+        <translation>niet</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag (%1)</translation>
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen aflossingsschema om te tonen.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>De restschuld daalt van %1 naar %2 in %3 betalingen; in totaal %4 rente betaald.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder de extra betalingen zou de lening %1 betalingen duren.</translation>
     </message>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Save the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossingsschema opslaan</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossingsschema afdrukken</translation>
     </message>
     <message>
         <source>(the calculator&apos;s %1 counts every payment alike, the last too)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de %1 van de calculator rekent elke betaling even hoog, ook de laatste)</translation>
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De invoer van de calculator is sindsdien gewijzigd: dit is het schema van de laatst berekende lening. Klik op Berekenen om het bij te werken.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aflossingsschema kon niet worden opgeslagen als %1.</translation>
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen beeldscherm beschikbaar; start het op een bureaublad, of zonder als &apos;xvfb-run plimsa&apos; (Debian-pakket xvfb).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>De extra betaling bij elke betaling vanaf betaling %1 wordt nooit gedaan: de lening is dan al afgelost.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>De jaarlijkse extra betaling bij betaling %1 van elk jaar wordt nooit gedaan: de lening is dan al afgelost.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenmalige betaling bij betaling %1 wordt nooit betaald: de lening is dan al afgelost.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenmalige betaling op %1 wordt nooit betaald: de lening is dan al afgelost.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenmalige betaling op %1 wordt nooit betaald: het schema heeft geen betaaldatums.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling per week</translation>
     </message>
     <message>
         <source>Fortnightly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling per 2 weken</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling per maand</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingen</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaald</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Rente</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossing</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Leenbedrag</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rentepercentage</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal jaren</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal betaald</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaalde rente</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende waarde &apos;%1&apos; voor %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbrekende waarde voor %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt geen waarde aan</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; voor --start is geen datum in de vorm YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv en --json kunnen niet samen worden gebruikt</translation>
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch schrijft JSON; --csv kan daar niet mee samen worden gebruikt</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--start vereist --schedule of --csv</translation>
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;start&apos; vereist &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vereist --schedule of --csv</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; vereist &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; voor --lump is geen N=AMOUNT en ook geen YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
-        <translation type="unfinished"></translation>
+        <translation>een eenmalige betaling op een datum vereist de datum van de eerste betaling (--start)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>geen JSON-object</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende sleutel &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeldige waarde voor &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -379,425 +379,478 @@ Numbers are read and written in the formats of the user&apos;s locale.
 Messages and errors go to the standard error, except with --json and --batch.
 Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                     [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                     [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                     [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                     [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+         plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Voert de opdracht Berekenen van de leningcalculator uit met de gegeven invoer en
+toont de zes velden, daarna de melding of de fout. De invoer begint zoals in het
+venster: jaren &quot;30&quot;, maandelijkse betalingen, geen keuze wat te berekenen (het
+aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
+
+  --period    betaalfrequentie (standaard monthly; biweekly = fortnightly)
+  --solve     de grootheid die berekend wordt
+  --amount, --rate, --payment, --years
+              de veldteksten zoals getypt in het venster (lege tekst telt niet)
+  --schedule  toon ook het aflossingsschema: elke betaling of een jaaroverzicht
+  --start     de datum van de eerste betaling, voor de datums in het schema
+  --json      toon een JSON-object met de zes velden, hun &quot;values&quot; als getallen,
+              &quot;message&quot; en &quot;error&quot;, en het &quot;schedule&quot; als daarom gevraagd is
+  --csv       toon alleen het schema, als CSV (houdt --schedule in)
+  --extra     een extra bedrag bij elke betaling, vanaf betaling --extra-from
+              (standaard 1)
+  --yearly-extra
+              een extra bedrag per jaar, bij betaling --yearly-at van elk jaar
+              (1 tot het aantal betalingen per jaar; standaard de laatste)
+  --lump      een eenmalige betaling bij een betalingsnummer of bij de eerste
+              betaling op of na een datum (vereist --start); mag herhaald worden
+  --lower-payment
+              de extra&apos;s verlagen de betaling, niet de looptijd
+              (extra&apos;s vereisen --schedule of --csv; bedragen als bij --amount)
+  --batch     lees per regel een JSON-object met opties van de standaardinvoer
+              en toon voor elk een JSON-regel; de opdrachtregel is de standaard
+  --version   toon de versie
+  --help      toon deze tekst
+
+Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
+Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
+</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Over dit programma</translation>
     </message>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarepagina:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar u al mijn software vindt</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>To contact me</source>
-        <translation type="unfinished"></translation>
+        <translation>Om contact met mij op te nemen</translation>
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Leningcalculator -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware van Kestrin Software</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Kestrin Software</translation>
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filosofiepagina:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar u mijn ideeën vindt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling per</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>2 weken</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te berekenen:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leenbedrag</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rentepercentage</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling &amp;per maand</translation>
     </message>
     <message>
         <source>Number of &amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal &amp;jaren</translation>
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 10 = 10%</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal betaald</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaalde rente</translation>
     </message>
     <message>
         <source>Quit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma afsluiten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Clear all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle invoer wissen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Over dit programma</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Calculate the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen waarde berekenen</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berekenen</translation>
     </message>
 </context>
 <context>
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa, een leningcalculator: kies hoe vaak er wordt betaald en wat u wilt berekenen, typ de andere drie waarden en klik op Berekenen.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ExtraPaymentsPanel</name>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra betalingen</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Besparing</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste</translation>
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij elke betali&amp;ng:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra bedrag bij elke betaling</translation>
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>vana&amp;f betaling:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste betaling met het extra bedrag</translation>
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per jaa&amp;r:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra bedrag eenmaal per jaar</translation>
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bij betaling nr. in het jaar:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling in het jaar met het jaarlijkse extra bedrag</translation>
     </message>
     <message>
         <source>S&amp;horten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Looptijd verkorten</translation>
     </message>
     <message>
         <source>Lo&amp;wer the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling &amp;verlagen</translation>
     </message>
     <message>
         <source>At payment or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij betaling of datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een&amp;malige betalingen:</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalige betalingen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;wijderen</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld zonder extra betalingen</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaalde rente</translation>
     </message>
     <message>
         <source>Principal paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelost</translation>
     </message>
     <message>
         <source>Chart of the balance, the interest and the principal over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de restschuld, de rente en de aflossing in de loop van de tijd</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaren</translation>
     </message>
     <message>
         <source>Before the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór de eerste betaling</translation>
     </message>
     <message>
         <source>After payment %1 (year %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na betaling %1 (jaar %2)</translation>
     </message>
     <message>
         <source>%1
 Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Restschuld: %2
+Betaalde rente: %3
+Afgelost: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Restschuld zonder extra betalingen: %1</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleOpener</name>
     <message>
         <source>Payment schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossingsschema...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Aflossingsschema</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wekelijkse</translation>
     </message>
     <message>
         <source>fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>tweewekelijkse</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>maandelijkse</translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflossingsschema — %1</translation>
     </message>
     <message>
         <source>&amp;Every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elke betaling</translation>
     </message>
     <message>
         <source>&amp;Yearly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaaroverzicht</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste betaal&amp;datum:</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen datum</translation>
     </message>
     <message>
         <source>First payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste betaaldatum</translation>
     </message>
     <message>
         <source>Payment schedule table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel van het aflossingsschema</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opslaan als CSV...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tegen %2% per jaar: %3 %4 betalingen van %5</translation>
     </message>
     <message>
         <source>, the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, de laatste %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; totaal betaald %1, rente %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>aflossingsschema.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2 wordt afgedrukt</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kies wat u wilt berekenen door op het<byte value="xd"/>bijbehorende keuzerondje te klikken.<byte value="xd"/><byte value="xd"/>2. Vul de andere drie waarden in.<byte value="xd"/><byte value="xd"/>3. Klik op de knop &quot;Berekenen&quot;.<byte value="xd"/><byte value="xd"/>Opmerking: er is alles aan gedaan om de<byte value="xd"/>berekeningen zo nauwkeurig mogelijk te<byte value="xd"/>maken, maar dit freewareprogramma biedt<byte value="xd"/>geen garantie voor de juistheid ervan.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TForm1</name>
     <message>
         <source>loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>het leenbedrag</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>het rentepercentage</translation>
     </message>
     <message>
         <source>payment</source>
-        <translation type="unfinished"></translation>
+        <translation>de betaling</translation>
     </message>
     <message>
         <source>number of years</source>
-        <translation type="unfinished"></translation>
+        <translation>het aantal jaren</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TUpDown</name>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig %1</translation>
     </message>
     <message>
         <source>Steps the %1 up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogt of verlaagt %1 met één stap</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoog %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt %1 één stap groter</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaag %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt %1 één stap kleiner</translation>
     </message>
 </context>
 </TS>

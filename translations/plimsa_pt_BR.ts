@@ -5,339 +5,339 @@
     <name>Plimsa</name>
     <message>
         <source>Loan amount must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor do empréstimo deve ser maior que zero.</translation>
     </message>
     <message>
         <source>Interest rate must be greater than zero and less than 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>A taxa de juros deve ser maior que zero e menor que 100%</translation>
     </message>
     <message>
         <source>Payment must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parcela deve ser maior que zero.</translation>
     </message>
     <message>
         <source>Number of years must be a whole number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de anos deve ser um número inteiro maior que zero.</translation>
     </message>
     <message>
         <source>Cannot calculate with these values. Try different numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calcular com esses valores. Tente outros números.</translation>
     </message>
     <message>
         <source>Either the payment value, or the number<byte value="xd"/>of years is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor da parcela ou o número<byte value="xd"/>de anos é baixo demais.</translation>
     </message>
     <message>
         <source>Calculate a loan first: the payment schedule needs its amount, interest rate, payment and number of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule um empréstimo primeiro: a tabela de amortização precisa do valor, da taxa de juros, da parcela e do número de anos.</translation>
     </message>
     <message>
         <source>The payment does not cover the interest of the first period, so the loan would never be repaid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parcela não cobre os juros do primeiro período, então o empréstimo nunca seria quitado.</translation>
     </message>
     <message>
         <source>The payment and the interest of the first period are less than a cent apart, and a schedule pays whole cents: rounded to the cent, the payment does not cover that interest, so the loan would never be repaid. A higher payment or a shorter loan makes a schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parcela e os juros do primeiro período diferem em menos de um centavo, e a tabela paga centavos inteiros: arredondada ao centavo, a parcela não cobre esses juros, então o empréstimo nunca seria quitado. Com uma parcela maior ou um prazo menor, a tabela pode ser montada.</translation>
     </message>
     <message>
         <source>The payment schedule would have more than 100,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de amortização teria mais de 100.000 parcelas.</translation>
     </message>
     <message>
         <source>The loan amount and the payment must be less than 1,000,000,000,000 for a payment schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a tabela de amortização, o valor do empréstimo e a parcela devem ser menores que 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>The loan amount must be at least 0.01.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor do empréstimo deve ser de pelo menos 0,01.</translation>
     </message>
     <message>
         <source>The first payment date must be a real date of the years 1 to 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data da primeira parcela deve ser uma data válida entre os anos 1 e 9999.</translation>
     </message>
     <message>
         <source>Extra payments cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos extras não podem ser negativos.</translation>
     </message>
     <message>
         <source>Extra payments must be less than 1,000,000,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos extras devem ser menores que 1.000.000.000.000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no payment number: extra payments are made at payments 1 to 100,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um número de parcela: os pagamentos extras são feitos nas parcelas 1 a 100.000.</translation>
     </message>
     <message>
         <source>The yearly extra is made with one payment of each year: its number in the year must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento extra anual é feito com uma parcela de cada ano: o número dela no ano deve ser um número inteiro de 1 a %1.</translation>
     </message>
     <message>
         <source>A lump sum needs the number or the date of the payment it is made with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pagamento avulso precisa do número ou da data da parcela com a qual é feito.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is neither a payment number from 1 to 100,000 nor a real date.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um número de parcela de 1 a 100.000 nem uma data válida.</translation>
     </message>
     <message>
         <source>There can be at most 1,000 lump sums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode haver no máximo 1.000 pagamentos avulsos.</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar a mais economiza %1 de juros</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar a mais economiza %1 de juros; o empréstimo termina %2 antes</translation>
     </message>
     <message>
         <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar a mais economiza %1 de juros; o empréstimo termina %2 antes, em %3</translation>
     </message>
     <message>
         <source>; the payment falls to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; a parcela cai para %1</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ano</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anos</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mês</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semanas</translation>
     </message>
     <message>
         <source>no time</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum tempo</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor (%1)</translation>
     </message>
     <message>
         <source>There is no payment schedule to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há tabela de amortização para mostrar.</translation>
     </message>
     <message>
         <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>O saldo cai de %1 para %2 em %3 parcelas; juros pagos: %4 no total.</translation>
     </message>
     <message>
         <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem os pagamentos extras, o empréstimo levaria %1 parcelas.</translation>
     </message>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Save the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a tabela de amortização</translation>
     </message>
     <message>
         <source>Print the payment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a tabela de amortização</translation>
     </message>
     <message>
         <source>(the calculator&apos;s %1 counts every payment alike, the last too)</source>
-        <translation type="unfinished"></translation>
+        <translation>(o total de %1 da calculadora conta todas as parcelas como iguais, inclusive a última)</translation>
     </message>
     <message>
         <source>The calculator&apos;s entries have changed since: this is the schedule of the loan last calculated. Press Calculate to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores da calculadora mudaram desde então: esta é a tabela do último empréstimo calculado. Clique em Calcular para atualizá-la.</translation>
     </message>
     <message>
         <source>The payment schedule could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a tabela de amortização como %1.</translation>
     </message>
     <message>
         <source>no display is available; run it on a desktop, or without one as &apos;xvfb-run plimsa&apos; (Debian package xvfb).</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela disponível; execute-o em um ambiente gráfico ou, sem um, como &apos;xvfb-run plimsa&apos; (pacote xvfb do Debian).</translation>
     </message>
     <message>
         <source>The extra payment with every payment from payment %1 on is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento extra a cada parcela a partir da parcela %1 nunca é feito: o empréstimo é quitado antes disso.</translation>
     </message>
     <message>
         <source>The yearly extra payment with payment %1 of each year is never made: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento extra anual na parcela %1 de cada ano nunca é feito: o empréstimo é quitado antes disso.</translation>
     </message>
     <message>
         <source>The lump sum at payment %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento avulso na parcela %1 nunca é feito: o empréstimo é quitado antes disso.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the loan is repaid before then.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento avulso em %1 nunca é feito: o empréstimo é quitado antes disso.</translation>
     </message>
     <message>
         <source>The lump sum on %1 is never paid: the schedule has no payment dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento avulso em %1 nunca é feito: a tabela não tem datas de parcelas.</translation>
     </message>
     <message>
         <source>Weekly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela semanal</translation>
     </message>
     <message>
         <source>Fortnightly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela quinzenal</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela mensal</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcelas</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Juros</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortização</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Loan Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do empréstimo</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de juros</translation>
     </message>
     <message>
         <source>Number of Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de anos</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pago</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Juros pagos</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown value &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>valor desconhecido &apos;%1&apos; para %2</translation>
     </message>
     <message>
         <source>missing value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o valor de %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --start is no date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; para --start não é uma data no formato YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--csv and --json cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv e --json não podem ser combinados</translation>
     </message>
     <message>
         <source>--batch writes JSON; --csv cannot be combined with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch escreve JSON; --csv não pode ser combinado com ele</translation>
     </message>
     <message>
         <source>--start needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--start requer --schedule ou --csv</translation>
     </message>
     <message>
         <source>&apos;start&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;start&apos; requer &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>%1 needs --schedule or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requer --schedule ou --csv</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs &apos;schedule&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; requer &apos;schedule&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; para --lump não é N=AMOUNT nem YYYY-MM-DD=AMOUNT</translation>
     </message>
     <message>
         <source>a lump sum at a date needs the first payment&apos;s date (--start)</source>
-        <translation type="unfinished"></translation>
+        <translation>um pagamento avulso em uma data requer a data da primeira parcela (--start)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um objeto JSON</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>chave desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>bad value for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valor inválido para &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
@@ -379,425 +379,478 @@ Numbers are read and written in the formats of the user&apos;s locale.
 Messages and errors go to the standard error, except with --json and --batch.
 Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                 [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                 [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                 [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                 [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+     plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Executa o comando Calcular da calculadora com os valores dados e imprime os seis
+campos e depois a mensagem ou o erro. Os valores começam como na janela: anos
+&quot;30&quot;, parcelas mensais, sem item a calcular (os anos são calculados e apagados).
+Os números são lidos e escritos nos formatos da localidade do usuário.
+
+  --period    a periodicidade (padrão monthly; biweekly = fortnightly)
+  --solve     o valor a calcular
+  --amount, --rate, --payment, --years
+              os textos dos campos, como digitados na janela (vazio é ignorado)
+  --schedule  imprime também a tabela: todas as parcelas ou um resumo por ano
+  --start     a data da primeira parcela, para as datas da tabela
+  --json      imprime um objeto JSON com os seis campos, os &quot;values&quot; em números,
+              &quot;message&quot; e &quot;error&quot;, e o &quot;schedule&quot; quando pedido
+  --csv       imprime só a tabela, em CSV (implica --schedule)
+  --extra     valor extra pago com cada parcela, desde a parcela --extra-from
+              (padrão 1)
+  --yearly-extra
+              valor extra pago uma vez por ano, na parcela --yearly-at do ano
+              (de 1 ao número de parcelas do ano; padrão a última do ano)
+  --lump      pagamento avulso na parcela N, ou na 1ª parcela a partir da data
+              (requer --start); pode ser repetido
+  --lower-payment
+              os extras reduzem a parcela em vez de encurtar o prazo
+              (extras requerem --schedule ou --csv; valores lidos como --amount)
+  --batch     lê um objeto JSON de opções por linha da entrada padrão e imprime
+              uma linha JSON por objeto; opções da linha de comando são o padrão
+  --version   imprime a versão
+  --help      imprime este texto
+
+Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batch.
+Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
+</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este programa</translation>
     </message>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas:</translation>
     </message>
     <message>
         <source>Where you will find all my software</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde você encontra todos os meus programas</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>To contact me</source>
-        <translation type="unfinished"></translation>
+        <translation>Para entrar em contato comigo</translation>
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Calc. de Empréstimo -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware da Kestrin Software</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Kestrin Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Kestrin Software</translation>
     </message>
     <message>
         <source>Philosophy page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filosofia:</translation>
     </message>
     <message>
         <source>Where you will find my ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde você encontra minhas ideias</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Plimsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa</translation>
     </message>
     <message>
         <source>Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodicidade</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzenal</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensal</translation>
     </message>
     <message>
         <source>Solve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular:</translation>
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valor do empréstimo</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taxa de juros</translation>
     </message>
     <message>
         <source>Monthly &amp;Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcela mensal</translation>
     </message>
     <message>
         <source>Number of &amp;Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de &amp;anos</translation>
     </message>
     <message>
         <source>eg. 10 = 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.: 10 = 10%</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pago</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Juros pagos</translation>
     </message>
     <message>
         <source>Quit this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do programa</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Clear all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os campos</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este programa</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Calculate the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular o item selecionado</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
 </context>
 <context>
     <name>plimsa::CommandLine</name>
     <message>
         <source>Plimsa, a loan calculator: pick how often payments are made and what to solve for, type the other three values and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimsa, uma calculadora de empréstimos: escolha a periodicidade das parcelas e o que calcular, digite os outros três valores e clique em Calcular.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ExtraPaymentsPanel</name>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamentos e&amp;xtras</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia</translation>
     </message>
     <message>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>última</translation>
     </message>
     <message>
         <source>With every payme&amp;nt:</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada &amp;parcela:</translation>
     </message>
     <message>
         <source>Extra amount with every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor extra a cada parcela</translation>
     </message>
     <message>
         <source>fr&amp;om payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>a partir da parc&amp;ela:</translation>
     </message>
     <message>
         <source>First payment with the extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira parcela com o valor extra</translation>
     </message>
     <message>
         <source>Once a yea&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por a&amp;no:</translation>
     </message>
     <message>
         <source>Extra amount once a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor extra uma vez por ano</translation>
     </message>
     <message>
         <source>a&amp;t payment of the year:</source>
-        <translation type="unfinished"></translation>
+        <translation>na parcela d&amp;o ano:</translation>
     </message>
     <message>
         <source>Payment of the year with the yearly extra amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela do ano com o valor extra anual</translation>
     </message>
     <message>
         <source>S&amp;horten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir o pra&amp;zo</translation>
     </message>
     <message>
         <source>Lo&amp;wer the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir a parce&amp;la</translation>
     </message>
     <message>
         <source>At payment or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela ou data</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Lump s&amp;ums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamentos a&amp;vulsos:</translation>
     </message>
     <message>
         <source>Lump sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamentos avulsos</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mover</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo sem pagamentos extras</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Interest paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Juros pagos</translation>
     </message>
     <message>
         <source>Principal paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortização paga</translation>
     </message>
     <message>
         <source>Chart of the balance, the interest and the principal over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do saldo, dos juros e da amortização ao longo do tempo</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Anos</translation>
     </message>
     <message>
         <source>Before the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes da primeira parcela</translation>
     </message>
     <message>
         <source>After payment %1 (year %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Após a parcela %1 (ano %2)</translation>
     </message>
     <message>
         <source>%1
 Balance: %2
 Interest paid: %3
 Principal paid: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Saldo: %2
+Juros pagos: %3
+Amortização paga: %4</translation>
     </message>
     <message>
         <source>
 Balance without extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Saldo sem pagamentos extras: %1</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleOpener</name>
     <message>
         <source>Payment schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de amortização...</translation>
+    </message>
+</context>
+<context>
+    <name>plimsa::SchedulePrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Tabela de amortização</translation>
     </message>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>semanais</translation>
     </message>
     <message>
         <source>fortnightly</source>
-        <translation type="unfinished"></translation>
+        <translation>quinzenais</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensais</translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de amortização — %1</translation>
     </message>
     <message>
         <source>&amp;Every payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas as parcelas</translation>
     </message>
     <message>
         <source>&amp;Yearly summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumo anual</translation>
     </message>
     <message>
         <source>&amp;First payment date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data da primeira parcela:</translation>
     </message>
     <message>
         <source>No date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem data</translation>
     </message>
     <message>
         <source>First payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da primeira parcela</translation>
     </message>
     <message>
         <source>Payment schedule table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de amortização</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar como CSV...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2% ao ano: %3 parcelas %4 de %5</translation>
     </message>
     <message>
         <source>, the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, a última de %1</translation>
     </message>
     <message>
         <source>; total paid %1, interest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; total pago %1, juros %2</translation>
     </message>
     <message>
         <source>payment-schedule.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela-de-amortizacao.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Printing page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TAboutForm</name>
     <message>
         <source>1. Select the item you want to calculate by<byte value="xd"/>clicking on the appropriate radio button.<byte value="xd"/><byte value="xd"/>2. Enter the other three values.<byte value="xd"/><byte value="xd"/>3. Click on the &quot;Calculate&quot; button.<byte value="xd"/><byte value="xd"/>Note: Every effort has been made to make<byte value="xd"/>calculations as accurate as possible, but<byte value="xd"/>this freeware program comes with no<byte value="xd"/>guarantee as to the accuracy of its results.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Selecione o item que deseja calcular<byte value="xd"/>clicando no botão de opção correspondente.<byte value="xd"/><byte value="xd"/>2. Digite os outros três valores.<byte value="xd"/><byte value="xd"/>3. Clique no botão &quot;Calcular&quot;.<byte value="xd"/><byte value="xd"/>Nota: Foi feito todo o esforço para que os<byte value="xd"/>cálculos sejam tão precisos quanto possível,<byte value="xd"/>mas este programa gratuito não oferece<byte value="xd"/>garantia quanto à precisão dos resultados.</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TForm1</name>
     <message>
         <source>loan amount</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor do empréstimo</translation>
     </message>
     <message>
         <source>interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>a taxa de juros</translation>
     </message>
     <message>
         <source>payment</source>
-        <translation type="unfinished"></translation>
+        <translation>a parcela</translation>
     </message>
     <message>
         <source>number of years</source>
-        <translation type="unfinished"></translation>
+        <translation>o número de anos</translation>
     </message>
 </context>
 <context>
     <name>plimsa::TUpDown</name>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar %1</translation>
     </message>
     <message>
         <source>Steps the %1 up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta ou diminui %1 passo a passo</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta %1 em um passo</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir %1</translation>
     </message>
     <message>
         <source>Makes the %1 one step smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminui %1 em um passo</translation>
     </message>
 </context>
 </TS>
