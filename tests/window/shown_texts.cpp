@@ -1,5 +1,6 @@
 #include "tests/window/shown_texts.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
@@ -90,6 +91,17 @@ void addOwnTexts(const QWidget& widget, const QString& place, std::vector<ShownT
         add(QStringLiteral("placeholder"), field->placeholderText());
     } else if (const auto* spinBox = qobject_cast<const QAbstractSpinBox*>(&widget)) {
         add(QStringLiteral("special value"), spinBox->specialValueText());
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
+               view != nullptr && qobject_cast<const QHeaderView*>(view) == nullptr &&
+               view->model() != nullptr) {
+        // The cells' values are data; their tips (a lump sum's note) are words.
+        const QAbstractItemModel& model = *view->model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                add(QStringLiteral("tip of cell %1, %2").arg(row).arg(column),
+                    model.index(row, column).data(Qt::ToolTipRole).toString());
+            }
+        }
     } else if (const auto* header = qobject_cast<const QHeaderView*>(&widget);
                header != nullptr && header->model() != nullptr) {
         for (int section = 0; section < header->count(); ++section) {
