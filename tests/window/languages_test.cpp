@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <map>
 #include <optional>
@@ -153,6 +155,13 @@ class EveryShippedLanguage : public test_support::WindowTest,
         english.aboutSize = shown.about->size();
         english.lookups = recorder.lookups;
         english_ = std::move(english);
+        shown.calculator.reset();
+        // What the English windows stored (the calculator's place, the schedule window's
+        // extras) is gone again: the language's windows start as on a first run.
+        for (const QTemporaryDir* folder : {&settingsFolder, &userSettingsFolder}) {
+            QDir(folder->path()).removeRecursively();
+            QDir().mkpath(folder->path());
+        }
     }
 
     // Where a failure was found: the language and the window.
