@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/errors.h"
+#include "calc/messages.h"
 #include "calc/text_scanner.h"
 
 namespace plimsa {
@@ -70,7 +71,7 @@ std::int32_t textToInt(std::string_view text) {
         value = hexadecimal ? hexadecimalValue(digits, negative) : decimalValue(digits, negative);
     }
     if (!value) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError(withArguments(messages::kNotAnInteger, {text}));
     }
     return *value;
 }

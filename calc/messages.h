@@ -66,6 +66,12 @@ inline constexpr Message kCannotCalculate =
 inline constexpr Message kCoverage = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "Either the payment value, or the number\rof years is too low.");
 
+// A text read as a number that is none: an entry (the error box shows it) or a stored value.
+inline constexpr Message kNotANumber =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' is not a valid floating point value");
+inline constexpr Message kNotAnInteger =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' is not a valid integer value");
+
 // The payment schedule's: no calculated loan, or a loan that makes no schedule.
 inline constexpr Message kNoLoan = PLIMSA_TRANSLATE_NOOP(
     "Plimsa",

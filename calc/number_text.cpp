@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calc/errors.h"
+#include "calc/messages.h"
 #include "calc/text_scanner.h"
 
 namespace plimsa {
@@ -78,7 +79,7 @@ std::string numbersonly(std::string_view text, std::string_view decimalSeparator
 
 Extended textToFloat(std::string_view text, const FormatSettings& settings) {
     const auto fail = [text]() -> Extended {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        throw EConvertError(withArguments(messages::kNotANumber, {text}));
     };
     TextScanner scanner(text);
     scanner.skipSpaces();

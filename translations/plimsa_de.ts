@@ -430,6 +430,14 @@ Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
 Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist kein gültiger ganzzahliger Wert</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -420,6 +420,14 @@ Los mensajes y errores van a la salida de error, salvo con --json y --batch.
 Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un valor de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

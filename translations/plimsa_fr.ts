@@ -428,6 +428,14 @@ avec --json et --batch.
 Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas une valeur à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

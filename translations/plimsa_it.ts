@@ -419,6 +419,14 @@ Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
 Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; non è un valore in virgola mobile valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

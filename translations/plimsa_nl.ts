@@ -419,6 +419,14 @@ Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
 Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is geen geldige drijvendekommawaarde</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

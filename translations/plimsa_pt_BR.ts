@@ -419,6 +419,14 @@ Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batc
 Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
 </translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

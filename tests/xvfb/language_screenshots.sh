@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# scripts/language-screenshots.sh keeps working: for every shipped language it writes the three
+# windows' pictures, each a PNG image.
+# Usage: language_screenshots.sh BUILD_DIR. Exits 77 (skipped) when Xvfb is not installed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$1
+for tool in Xvfb xauth mcookie; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$root/scripts/language-screenshots.sh" "$out" "$build"
+
+languages=$(grep -o 'kShippedLanguages\[\] = {[^}]*}' "$root/platform/qt_translations.h" |
+  grep -o '"[^"]*"' | tr -d '"')
+for language in $languages; do
+  for window in calculator about schedule; do
+    picture=$out/$language-$window.png
+    if [ ! -s "$picture" ] || [ "$(head -c 4 "$picture" | tail -c 3)" != PNG ]; then
+      echo "FAIL: no picture of the $window window in $language"
+      exit 1
+    fi
+  done
+done
+echo "pictures of $(echo "$languages" | wc -w) languages"
