@@ -13,9 +13,8 @@ tool=$build/bench/plimsa_language_screenshot
 [ -x "$tool" ] || cmake --build "$build" -j2 --target plimsa_language_screenshot
 mkdir -p "$out"
 
-# The languages as the program lists them (platform/qt_translations.h).
-languages=$(grep -o 'kShippedLanguages\[\] = {[^}]*}' platform/qt_translations.h |
-  grep -o '"[^"]*"' | tr -d '"')
+# The languages the program carries: one for each translation.
+languages=$(ls translations/plimsa_*.ts | sed 's|.*/plimsa_||; s|\.ts$||')
 [ -n "$languages" ] || { echo "no shipped languages found" >&2; exit 1; }
 
 # Settings of its own, so the machine's stored loan does not show.

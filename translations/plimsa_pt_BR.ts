@@ -507,7 +507,7 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     </message>
     <message>
         <source>Loan &amp;Amount</source>
-        <translation>&amp;Valor do empréstimo</translation>
+        <translation>&amp;Valor emprestado</translation>
     </message>
     <message>
         <source>Interest &amp;Rate</source>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -64,7 +65,7 @@ struct EnglishWindows {
 class InstalledLanguage {
   public:
     explicit InstalledLanguage(const char* locale) : before_(translators()) {
-        chosen_ = installTranslations(QLocale(QString::fromLatin1(locale)));
+        chosen_ = installTranslations(QLocale(QString::fromLatin1(locale)).uiLanguages());
         for (QTranslator* translator : translators()) {
             if (!before_.contains(translator)) {
                 added_.push_back(translator);
@@ -114,7 +115,7 @@ class InstalledLanguage {
 };
 
 class EveryShippedLanguage : public test_support::WindowTest,
-                             public testing::WithParamInterface<const char*> {
+                             public testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -123,13 +124,14 @@ class EveryShippedLanguage : public test_support::WindowTest,
         }
         // A language whose translation has no text finished yet is one being written: its
         // file is there, but it makes the program no less English.
-        const QString file = QStringLiteral(":/i18n/plimsa_%1.qm").arg(GetParam());
+        const QString file =
+            QStringLiteral(":/i18n/plimsa_%1.qm").arg(QString::fromStdString(GetParam()));
         ASSERT_TRUE(QFile::exists(file)) << "the program carries no translation to " << GetParam();
         if (QTranslator probe; !probe.load(file) || probe.isEmpty()) {
             GTEST_SKIP() << "no text is translated to " << GetParam() << " yet";
         }
-        language_.emplace(GetParam());
-        ASSERT_EQ(language_->chosen(), QString::fromLatin1(GetParam()));
+        language_.emplace(GetParam().c_str());
+        ASSERT_EQ(language_->chosen(), QString::fromStdString(GetParam()));
         ASSERT_NO_FATAL_FAILURE(windows.open(settings));
     }
     void TearDown() override {
@@ -166,7 +168,7 @@ class EveryShippedLanguage : public test_support::WindowTest,
 
     // Where a failure was found: the language and the window.
     static std::string where(const QWidget* window) {
-        return std::string(GetParam()) + ", " + window->objectName().toStdString();
+        return GetParam() + ", " + window->objectName().toStdString();
     }
 
     static inline std::optional<EnglishWindows> english_;
@@ -184,6 +186,12 @@ TEST_P(EveryShippedLanguage, EveryCaptionFitsItsControlAtOnceAndAtTwiceTheSize) 
         for (const QWidget* window : windows.all()) {
             EXPECT_EQ(test_support::captionsThatDoNotFit(*window), QStringList())
                 << where(window) << " at " << percent << " %";
+        }
+        // The payment's caption follows the frequency: "Weekly Payment" must fit as well.
+        for (const char* frequency : {"weeklyrb", "fortrb", "monthlyrb"}) {
+            windows.calculator->findChild<QAbstractButton*>(QLatin1String(frequency))->click();
+            EXPECT_EQ(test_support::captionsThatDoNotFit(*windows.calculator), QStringList())
+                << where(windows.calculator.get()) << " at " << percent << " %, " << frequency;
         }
     }
 }
@@ -211,9 +219,18 @@ TEST_P(EveryShippedLanguage, NoTextIsLeftInEnglishAndTheFixedWindowsKeepTheirSiz
     EXPECT_EQ(windows.about->size(), english_->aboutSize) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryShippedLanguage, testing::ValuesIn(kShippedLanguages),
-                         [](const testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
+// Every language the program carries, as it finds them at start-up.
+std::vector<std::string> shippedLanguageNames() {
+    std::vector<std::string> names;
+    for (const QString& language : shippedLanguages()) {
+        names.push_back(language.toStdString());
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryShippedLanguage, testing::ValuesIn(shippedLanguageNames()),
+                         [](const testing::TestParamInfo<std::string>& language) {
+                             return language.param;
                          });
 
 }  // namespace

@@ -15,8 +15,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$root/scripts/language-screenshots.sh" "$out" "$build"
 
-languages=$(grep -o 'kShippedLanguages\[\] = {[^}]*}' "$root/platform/qt_translations.h" |
-  grep -o '"[^"]*"' | tr -d '"')
+languages=$(cd "$root" && ls translations/plimsa_*.ts | sed 's|.*/plimsa_||; s|\.ts$||')
 for language in $languages; do
   for window in calculator about schedule; do
     picture=$out/$language-$window.png
