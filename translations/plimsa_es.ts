@@ -453,7 +453,7 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation>Cálculo de préstamos</translation>
+        <translation>- Calculadora -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>

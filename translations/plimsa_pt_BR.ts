@@ -452,7 +452,7 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     </message>
     <message>
         <source>- Loan Calculator -</source>
-        <translation>- Calc. de Empréstimo -</translation>
+        <translation>- Calculadora -</translation>
     </message>
     <message>
         <source>Freeware by Kestrin Software</source>
