@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian packages as a user gets them, checked where the host cannot see them; run by
 # scripts/package.sh, as root. Installs plimsa and plimsa-calc, checks the installed files, the
-# menu entry, the metainfo and the manual pages, runs plimsa-calc, and runs the window under
-# Xvfb, closed with its Exit button, once as root and once as an ordinary user (nobody), who may
-# not write the machine-wide settings and keeps their own.
+# menu entry, the metainfo and the manual pages, runs plimsa-calc (in English and in German), and
+# runs the window under Xvfb, closed with its Exit button, once as root and once as an ordinary
+# user (nobody), who may not write the machine-wide settings and keeps their own.
 #   overlay   inside a private mount namespace (unshare --mount): /usr, /etc and /var become
 #             overlays whose changes live in WORK and end with the namespace; the packages are
 #             installed with apt-get as on any machine, and the host's /usr and package
@@ -83,6 +83,14 @@ expected+='"totalPaid":"$215,838.19","interestPaid":"$115,838.19","values":{"amo
 expected+='"rate":6.0,"payment":599.55,"years":30.0,"totalPaid":215838.19,"interestPaid":115838.19},'
 expected+='"message":null,"error":null}'
 [ "$json" = "$expected" ] || fail "plimsa-calc printed $json, not $expected"
+# The translations are in the program: a German user reads German labels.
+german=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$root/usr/bin/plimsa-calc" --solve payment \
+  --amount 100000 --rate 6 --years 30)
+echo "$german"
+label=$(sed -n '/<source>Monthly Payment<\/source>/{n;s/.*<translation>\(.*\)<\/translation>.*/\1/p;q}' \
+  translations/plimsa_de.ts)
+[ -n "$label" ] && grep -q "^$label " <<<"$german" ||
+  fail "plimsa-calc in German did not name the payment \"$label\""
 
 # The window with the given settings folders: prints its WM_CLASS, its icons' sizes and then the
 # program's exit status after its Exit button (Alt+X). Further arguments run the program as
