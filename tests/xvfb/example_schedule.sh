@@ -27,10 +27,11 @@ store_example_loan() {
 fail() { echo "FAIL: $*"; exit 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
-# Starts PROGRAM on that store in the C locale; Enter in the amount field calculates and Ctrl+T
-# opens the schedule, which gets the keyboard. Sets `pid` (ended on exit) and `schedule`.
+# Starts PROGRAM on that store in the C locale (the language is the environment's: LANGUAGE);
+# Enter in the amount field calculates and Ctrl+T opens the schedule, titled TITLE (a pattern;
+# by default the English one), which gets the keyboard. Sets `pid` (ended on exit), `calculator`
+# and `schedule`.
 open_example_schedule() {
-  local calculator
   XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LC_ALL=C.UTF-8 "$1" &
   pid=$!
   # shellcheck disable=SC2064 # the program started now is the one to end
@@ -42,7 +43,7 @@ open_example_schedule() {
   xdotool key Return
   sleep 0.5
   xdotool key ctrl+t
-  schedule=$(wait_for_window "Payment schedule.*") || fail "Ctrl+T opened no schedule window"
+  schedule=$(wait_for_window "${2:-Payment schedule.*}") || fail "Ctrl+T opened no schedule window"
   xdotool windowfocus --sync "$schedule"
   sleep 0.5
 }

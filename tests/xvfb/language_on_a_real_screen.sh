@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
 # The program started as a user of another language starts it, on a real X server: with only the
-# environment to go by (LANGUAGE, LANG), the About window (F1) and the payment schedule (Ctrl+T)
-# must open under that language's titles, as its translation names them.
-# Usage: language_on_a_real_screen.sh PROGRAM LANGUAGE LOCALE TS_FILE
-# Exits 77 (skipped) when Xvfb or xdotool is not installed.
+# environment to go by (LANGUAGE), the payment schedule (Ctrl+T) and the About window (F1) must
+# open under that language's titles, as its translation names them.
+# Usage: language_on_a_real_screen.sh PROGRAM LANGUAGE TS_FILE
+# Exits 77 (skipped) when Xvfb, xdotool, xclip or python3 is not installed.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
-program=$1 language=$2 locale=$3 ts=$4
-for tool in Xvfb xauth xdotool python3; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
 source "$(dirname "$0")/example_schedule.sh"
+program=$1 language=$2 ts=$3
+require_schedule_tools
+command -v python3 >/dev/null || { echo "SKIPPED: python3 is not installed"; exit 77; }
 store_example_loan
 
 # A text's translation in the .ts file, by its context and English text.
@@ -39,21 +35,9 @@ echo "expecting the windows \"$about\" and \"$schedule\""
 }
 
 drive() {
-  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LANGUAGE="$language" \
-    LANG="$locale" LC_ALL='' LC_MESSAGES='' "$program" &
-  local pid=$! window
-  trap "kill $pid 2>/dev/null || true" EXIT
-  window=$(wait_for_window Plimsa) || fail "the window did not appear"
-  sleep 0.5
-  # Enter in the amount field calculates and Ctrl+T opens the schedule beside the calculator;
-  # then F1 there opens the About window, which would cover the calculator.
-  xdotool mousemove --window "$window" 260 180 click 1
-  sleep 0.3
-  xdotool key Return
-  sleep 0.5
-  xdotool key ctrl+t
-  wait_for_window "$schedule" 10 >/dev/null || fail "no window titled \"$schedule\" after Ctrl+T"
-  xdotool windowfocus --sync "$window" key F1
+  LANGUAGE="$language" open_example_schedule "$program" "$schedule"
+  # F1 in the calculator opens the About window, which would have covered it.
+  xdotool windowfocus --sync "$calculator" key F1
   wait_for_window "$about" 10 >/dev/null || fail "no window titled \"$about\" after F1"
   echo "both windows opened under their $language titles"
 }
