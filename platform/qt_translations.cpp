@@ -31,7 +31,7 @@ bool installOwned(std::unique_ptr<QTranslator>& translator) {
     if (!QCoreApplication::installTranslator(translator.get())) {
         return false;
     }
-    translator.release();  // the application, its parent, owns it now
+    static_cast<void>(translator.release());  // the application, its parent, owns it now
     return true;
 }
 
@@ -58,7 +58,7 @@ QString installTranslations(const QStringList& uiLanguages) {
                               kResourceFolder)) {
             continue;
         }
-        const QString chosen = languageOfFile(translator->filePath());
+        QString chosen = languageOfFile(translator->filePath());
         if (!installOwned(translator)) {
             break;
         }
