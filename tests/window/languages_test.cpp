@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/messages.h"
+#include "platform/accessibility.h"
 #include "platform/qt_translations.h"
 #include "platform/scaling.h"
 #include "tests/support/three_windows.h"
@@ -84,10 +85,9 @@ class InstalledLanguage {
     // Whether `text` is what the language's translations make of one of the English texts
     // looked up (its access key aside): a word the language shares with English.
     bool translatesAlike(const QString& text, const std::vector<Lookup>& lookups) const {
-        const auto withoutKey = [](QString caption) { return caption.remove(QLatin1Char('&')); };
         for (const Lookup& lookup : lookups) {
             const QString source = QString::fromUtf8(lookup.source);
-            if (withoutKey(source) != withoutKey(text)) {
+            if (withoutAccessKeys(source) != withoutAccessKeys(text)) {
                 continue;
             }
             for (const QTranslator* translator : added_) {

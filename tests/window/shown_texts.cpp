@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -17,6 +18,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocumentFragment>
 #include <QWidget>
+
+#include "platform/accessibility.h"
 
 namespace plimsa::test_support {
 
@@ -111,25 +114,6 @@ void addOwnTexts(const QWidget& widget, const QString& place, std::vector<ShownT
             }
         }
     }
-}
-
-// The text with the access key's "&" taken away ("&&" stays one "&").
-QString withoutAccessKey(const QString& caption) {
-    QString text = caption;
-    return text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-}
-
-// The access key of a caption, lower case; none for a caption without one.
-QChar accessKeyOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&')) {
-                return caption[i + 1].toLower();
-            }
-            ++i;
-        }
-    }
-    return {};
 }
 
 // Reads a style option from a control the way the control itself fills it for painting.
@@ -305,22 +289,23 @@ QStringList captionsThatDoNotFit(const QWidget& window) {
 }
 
 QStringList sharedAccessKeys(const QWidget& window) {
-    QMap<QChar, QStringList> users;
+    QMap<QKeySequence, QStringList> users;
     for (const QWidget* control : shownControls(window)) {
         const auto* label = qobject_cast<const QLabel*>(control);
         if (label != nullptr && label->buddy() == nullptr) {
             continue;  // its "&" is shown as it is
         }
         const QString caption = captionOf(*control);
-        if (const QChar key = accessKeyOf(caption); !key.isNull()) {
+        // Qt's own reading of the caption's access key, as Alt and the letter in upper case.
+        if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty()) {
             users[key].append(placeOf(window, *control) + QStringLiteral(" \"") +
-                              withoutAccessKey(caption) + QLatin1Char('"'));
+                              withoutAccessKeys(caption) + QLatin1Char('"'));
         }
     }
     QStringList shared;
     for (auto key = users.cbegin(); key != users.cend(); ++key) {
         if (key.value().size() > 1) {
-            shared.append(QString(key.key()) + QStringLiteral(": ") +
+            shared.append(key.key().toString() + QStringLiteral(": ") +
                           key.value().join(QStringLiteral(", ")));
         }
     }
