@@ -71,12 +71,7 @@ drive() {
   xdotool key --window "$calculator" --clearmodifiers alt+c
   sleep 0.5
   xdotool key --clearmodifiers ctrl+t
-  for _ in $(seq 100); do
-    schedule=$(xdotool search --onlyvisible --name "Payment schedule" 2>/dev/null | head -n 1)
-    [ -n "$schedule" ] && break
-    sleep 0.1
-  done
-  [ -n "$schedule" ] || fail "the payment schedule did not open"
+  schedule=$(wait_for_window "Payment schedule.*" 10) || fail "the payment schedule did not open"
   sleep 1
   scheduled=$(framed "$schedule")
   on_screen "payment schedule" "$scheduled"
