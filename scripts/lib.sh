@@ -7,6 +7,9 @@
 #   xvfb_start WxH [ARGS]          an X server for the rest of the script; xvfb_stop ends it
 #   xvfb_allow_user USER           lets another local user's programs use that server
 #   wait_for_window [--any] TITLE [SECONDS]   prints the id of the window titled TITLE
+#   wait_for_window_gone TITLE [SECONDS]      waits until no window titled TITLE is shown
+#   copied_by CMD...               empties the clipboard, runs CMD (keys that copy) and prints
+#                                  what the program put there, once it has
 #   window_geometry ID             prints "x y width height" of a window on the screen
 #   wine_env                       Wine's environment for the checks: quiet, no Mono or Gecko
 #   wine_prefix_make               makes WINEPREFIX a Windows machine with the windows' fonts
@@ -119,6 +122,34 @@ wait_for_window() {
     sleep 0.1
   done
   echo "no window titled $title appeared in ${2:-30} s" >&2
+  return 1
+}
+
+wait_for_window_gone() {
+  local title=$1 tenths=$((${2:-10} * 10)) _
+  for _ in $(seq "$tenths"); do
+    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "the window titled $title was still shown after ${2:-10} s" >&2
+  return 1
+}
+
+# A program under load serves its copy late: the clipboard is read until it holds something,
+# never once after a fixed pause. The program sets it whole, so the first text read is all of it.
+copied_by() {
+  local text _
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
+  "$@"
+  for _ in $(seq 100); do
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    if [ -n "$text" ]; then
+      printf '%s\n' "$text"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "nothing was copied in 10 s" >&2
   return 1
 }
 

@@ -25,7 +25,9 @@ store_example_loan() {
 }
 
 fail() { echo "FAIL: $*"; exit 1; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# A copied text's first line. Not `printf … | head -1`: under pipefail, a long text cut off when
+# head has read its line fails the whole check.
+first_line() { printf '%s\n' "${1%%$'\n'*}"; }
 
 # Starts PROGRAM on that store in the C locale (the language is the environment's: LANGUAGE);
 # Enter in the amount field calculates and Ctrl+T opens the schedule, titled TITLE (a pattern;

@@ -26,18 +26,16 @@ drive() {
   sleep 0.5
 
   # The savings line sits before the fields in the Tab order, once it has something to say.
-  xdotool key shift+Tab ctrl+a ctrl+c
-  sleep 0.5
-  savings=$(clipboard)
+  savings=$(copied_by xdotool key shift+Tab ctrl+a ctrl+c) || fail "the savings line copied nothing"
   echo "the savings line: $savings"
   printf '%s' "$savings" |
     grep -Eq '^Paying extra saves [^ ]*[0-9]\.[0-9]{2} interest; the loan ends .* sooner' ||
     fail "the savings line does not say what the extra saves"
 
-  xdotool key alt+c
-  sleep 0.5
-  table=$(clipboard)
-  printf '%s\n' "$table" | head -1 | grep -q $'^No\.\tPayment\tExtra\tInterest' ||
+  table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing"
+  echo "Alt+C copied $(printf '%s\n' "$table" | wc -l) lines, beginning:"
+  printf '%s\n' "$table" | sed -n 1,3p
+  first_line "$table" | grep -q $'^No\.\tPayment\tExtra\tInterest' ||
     fail "the table has no Extra column after the payment"
   printf '%s\n' "$table" | sed -n 2p | cut -f3 | grep -Eqx '\$?200\.00' ||
     fail "the first payment carries no extra of \$200.00"

@@ -18,30 +18,24 @@ drive() {
 
   # The view choice has the keyboard; Tab past the date's check box and the extra payments'
   # button into the table, then payment 2 and the two after it.
-  xdotool key Tab Tab Tab Down shift+Down shift+Down ctrl+c
-  sleep 0.5
-  copied=$(clipboard)
+  copied=$(copied_by xdotool key Tab Tab Tab Down shift+Down shift+Down ctrl+c) ||
+    fail "Ctrl+C in the table copied nothing"
   echo "Ctrl+C in the table copied:"
   echo "$copied"
   [ "$(printf '%s\n' "$copied" | wc -l)" -eq 4 ] || fail "expected the headers and three rows"
-  printf '%s\n' "$copied" | head -1 | grep -q $'^No\.\tPayment\tInterest' ||
+  first_line "$copied" | grep -q $'^No\.\tPayment\tInterest' ||
     fail "the first line is not the headers"
   printf '%s\n' "$copied" | cut -f1 | tail -3 | paste -sd' ' | grep -qx '2 3 4' ||
     fail "the copied rows are not payments 2, 3 and 4"
 
-  # Tab leaves the table; the chart beside it may take one stop of its own before Copy.
-  for _ in 1 2; do
-    xdotool key Tab space
-    sleep 0.5
-    [ "$(clipboard | wc -l)" -eq 361 ] && break
-  done
-  [ "$(clipboard | wc -l)" -eq 361 ] || fail "Tab did not reach the Copy button from the table"
+  # Tab leaves the table for the chart beside it, and the next Tab reaches Copy.
+  copied=$(copied_by xdotool key Tab Tab space) || fail "Tab Tab Space from the table copied nothing"
+  [ "$(printf '%s\n' "$copied" | wc -l)" -eq 361 ] ||
+    fail "Tab Tab Space from the table did not press Copy"
   echo "Copy, reached by Tab from the table, copied the headers and 360 rows"
 
   xdotool key Escape
-  sleep 0.5
-  ! xdotool search --onlyvisible --name "^Payment schedule" >/dev/null 2>&1 ||
-    fail "Escape did not close the schedule"
+  wait_for_window_gone "Payment schedule.*" || fail "Escape did not close the schedule"
   kill -0 $pid 2>/dev/null || fail "the program ended"
 }
 with_xvfb 1920x1080 -- drive

@@ -55,9 +55,7 @@ keys() {
 }
 # The text of the focused field, as a user copies it.
 copied() {
-  printf '' | xclip -selection clipboard
-  keys ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null || true
+  copied_by keys ctrl+a ctrl+c || true
 }
 expect_copied() {
   local what=$1 expected=$2 actual
