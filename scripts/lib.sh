@@ -6,6 +6,7 @@
 #   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own
 #   xvfb_start WxH [ARGS]          an X server for the rest of the script; xvfb_stop ends it
 #   xvfb_allow_user USER           lets another local user's programs use that server
+#   within SECONDS CMD...          runs CMD until it succeeds, for at most SECONDS
 #   wait_for_window [--any] TITLE [SECONDS]   prints the id of the window titled TITLE
 #   wait_for_window_gone TITLE [SECONDS]      waits until no window titled TITLE is shown
 #   copied_by CMD...               empties the clipboard, runs CMD (keys that copy) and prints
@@ -106,49 +107,55 @@ xvfb_allow_user() {
   xhost "+si:localuser:$1" >/dev/null
 }
 
-wait_for_window() {
-  local visible=--onlyvisible
-  if [ "$1" = --any ]; then
-    visible=""
-    shift
-  fi
-  local title=$1 tenths=$((${2:-30} * 10)) window _
+# Runs CMD every tenth of a second until it succeeds, for at most SECONDS.
+within() {
+  local tenths=$(($1 * 10)) _
+  shift
   for _ in $(seq "$tenths"); do
-    window=$(xdotool search $visible --name "^$title\$" 2>/dev/null | head -n 1)
-    if [ -n "$window" ]; then
-      echo "$window"
-      return 0
-    fi
+    "$@" && return 0
     sleep 0.1
   done
-  echo "no window titled $title appeared in ${2:-30} s" >&2
   return 1
 }
 
-wait_for_window_gone() {
-  local title=$1 tenths=$((${2:-10} * 10)) _
-  for _ in $(seq "$tenths"); do
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  echo "the window titled $title was still shown after ${2:-10} s" >&2
+# Prints the id of a window titled TITLE, searched for with xdotool's OPTIONS; fails if none is.
+window_titled() {
+  local window
+  window=$(xdotool search "${@:2}" --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ] && echo "$window"
+}
+
+wait_for_window() {
+  local options=(--onlyvisible)
+  if [ "$1" = --any ]; then
+    options=()
+    shift
+  fi
+  within "${2:-30}" window_titled "$1" "${options[@]}" && return 0
+  echo "no window titled $1 appeared in ${2:-30} s" >&2
   return 1
+}
+
+shown_nowhere() { ! window_titled "$1" --onlyvisible >/dev/null; }
+
+wait_for_window_gone() {
+  within "${2:-10}" shown_nowhere "$1" && return 0
+  echo "the window titled $1 was still shown after ${2:-10} s" >&2
+  return 1
+}
+
+# Prints the clipboard's text; fails while it is empty.
+clipboard_filled() {
+  local text
+  text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && printf '%s\n' "$text"
 }
 
 # A program under load serves its copy late: the clipboard is read until it holds something,
 # never once after a fixed pause. The program sets it whole, so the first text read is all of it.
 copied_by() {
-  local text _
   printf '' | xclip -selection clipboard >/dev/null 2>&1
   "$@"
-  for _ in $(seq 100); do
-    text=$(xclip -o -selection clipboard 2>/dev/null || true)
-    if [ -n "$text" ]; then
-      printf '%s\n' "$text"
-      return 0
-    fi
-    sleep 0.1
-  done
+  within 10 clipboard_filled && return 0
   echo "nothing was copied in 10 s" >&2
   return 1
 }
