@@ -14,7 +14,8 @@
 // loan still ends with its last payment without extras.
 //
 // The schedule applies them (calc/schedule.h, Loan::extras); here are the plan, its reading from
-// the texts a user types, and the savings against the same loan without extras.
+// the savings against the same loan without extras. Its reading from the texts a user types is in
+// calc/extra_payments_reading.h.
 
 #include <cstdint>
 #include <functional>
@@ -24,15 +25,23 @@
 #include <variant>
 #include <vector>
 
+#include "calc/cents.h"
 #include "calc/civil_date.h"
 #include "calc/entries.h"
 #include "calc/format_settings.h"
 
 namespace plimsa {
 
-using Cents = std::int64_t;
-
 inline constexpr int kMaxLumpSums = 1000;
+// Extras of a trillion currency units or more could overflow the sums of cents.
+inline constexpr Cents kExtraLimitCents = 100'000'000'000'000;
+
+// Whether an extra can be made at payment `number`: 1 to the largest schedule's last.
+bool isExtraPaymentNumber(int number);
+// Whether the yearly extra can be made with payment `number` of each year.
+bool isPaymentOfAYear(int number, Period period);
+// Whether a lump sum's date is one a schedule's payments can fall on.
+bool isScheduleDate(const CivilDate& date);
 
 enum class ExtraEffect { ShortenTerm, LowerPayment };
 
@@ -99,40 +108,7 @@ struct ExtraOutcome {
     friend bool operator==(const ExtraOutcome&, const ExtraOutcome&) = default;
 };
 
-// The plan as typed: amounts as the Loan Amount field reads text (empty: none), payment numbers
-// in digits (empty: the default), a lump sum's place as a payment number or a date.
-struct LumpSumText {
-    std::string at{};
-    std::string amount{};
-};
-
-struct ExtraPaymentsText {
-    std::string everyPayment{};
-    std::string everyPaymentFrom{};
-    std::string everyYear{};
-    std::string everyYearAt{};
-    std::vector<LumpSumText> lumpSums{};
-    ExtraEffect effect = ExtraEffect::ShortenTerm;
-};
-
-// Reads a date as the front end's user writes it; nothing when the text is no date.
-using DateReader = std::function<std::optional<CivilDate>(std::string_view)>;
-
-// The plan, or the one sentence that says what is wrong with the first faulty entry: an amount
-// that is no number (the entry fields' own message), a negative amount, one of a trillion or
-// more, a payment number outside 1 to 100,000, a yearly payment outside 1 to the payments in a
-// year of `period`, a lump sum's place that is neither a payment number nor a date, or more
-// than 1,000 lump sums. Dates are read by `readDate` (by default YYYY-MM-DD).
-struct ExtraPaymentsReading {
-    std::optional<ExtraPayments> extras{};
-    std::string message{};  // empty when read
-};
-
-ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period period,
-                                       const FormatSettings& settings,
-                                       const DateReader& readDate = parseIsoDate);
-
-// The first fault of a plan, as readExtraPayments words it; nothing for a plan the schedule can
+// The first fault of a plan, as the plan's reading words it; nothing for a plan the schedule can
 // apply.
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period);
 

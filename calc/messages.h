@@ -115,6 +115,22 @@ inline constexpr Message kLumpSumPlace = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "'%1' is neither a payment number from 1 to 100,000 nor a real date.");
 inline constexpr Message kTooManyLumpSums =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "There can be at most 1,000 lump sums.");
+// An entry of the plan that cannot be read: the fault alone, or with the entry's name before it.
+inline constexpr Message kEntryFault = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1: %2");
+inline constexpr Message kEntryNotAnAmount =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' is not an amount, such as %2.");
+inline constexpr Message kEntryTooManyDecimals =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' has more than two decimals.");
+// The plan's entries as the window names them.
+inline constexpr Message kFieldEveryPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "With every payment");
+inline constexpr Message kFieldEveryPaymentFrom = PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment");
+inline constexpr Message kFieldEveryYear = PLIMSA_TRANSLATE_NOOP("Plimsa", "Once a year");
+inline constexpr Message kFieldEveryYearAt =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "At payment of the year");
+inline constexpr Message kFieldLumpSumAt =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Lump sum %1, payment or date");
+inline constexpr Message kFieldLumpSumAmount =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Lump sum %1, amount");
 inline constexpr Message kSavingsInterest =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying extra saves %1 interest");
 inline constexpr Message kSavingsSooner =
@@ -141,6 +157,9 @@ inline constexpr Message kChartSummary = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.");
 // After that sentence, for a schedule with extra payments, whose chart also draws the balance
 // without them.
+inline constexpr Message kPlanNotFollowed = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "Until this is corrected, the table and the chart show the loan without the extra payments.");
 inline constexpr Message kChartWithoutExtras =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Without the extra payments the loan would take %1 payments.");
 
@@ -239,6 +258,8 @@ inline constexpr Message kNoLumpSum =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT");
 inline constexpr Message kLumpSumDateWithoutStart = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "a lump sum at a date needs the first payment's date (--start)");
+inline constexpr Message kUsageHint =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Try 'plimsa-calc --help' for more information.");
 inline constexpr Message kNotAJsonObject = PLIMSA_TRANSLATE_NOOP("Plimsa", "not a JSON object");
 inline constexpr Message kUnknownKey = PLIMSA_TRANSLATE_NOOP("Plimsa", "unknown key '%1'");
 inline constexpr Message kBadValue = PLIMSA_TRANSLATE_NOOP("Plimsa", "bad value for '%1'");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/error_text.h"
 #include "calc/messages.h"
 #include "cli/command.h"
 #include "cli/report.h"
@@ -139,6 +140,9 @@ std::string answer(const std::string& text, long long number, const Options& def
         return jsonLine({{"line", number}, {"error", translated(messages::kNotAJsonObject)}});
     } catch (const UsageError& error) {
         return jsonLine({{"line", number}, {"error", error.what()}});
+    } catch (const std::exception& error) {
+        // Whatever one line meets, the lines after it are still answered.
+        return jsonLine({{"line", number}, {"error", defaultErrorText(error.what())}});
     }
 }
 

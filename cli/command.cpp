@@ -10,6 +10,7 @@
 #include "calc/memory_entries.h"
 #include "calc/messages.h"
 #include "calc/schedule_entries.h"
+#include "cli/report.h"
 
 namespace plimsa::cli {
 
@@ -23,9 +24,33 @@ void apply(MemoryEntries& entries, Field field, const std::optional<std::string>
     }
 }
 
+// The extra payments' options, by which a fault is named.
+std::string optionOf(ExtraField field, std::size_t /*lumpSum*/) {
+    switch (field) {
+        case ExtraField::EveryPayment:
+            return "--extra";
+        case ExtraField::EveryPaymentFrom:
+            return "--extra-from";
+        case ExtraField::EveryYear:
+            return "--yearly-extra";
+        case ExtraField::EveryYearAt:
+            return "--yearly-at";
+        case ExtraField::LumpSumAt:
+        case ExtraField::LumpSumAmount:
+            break;
+    }
+    return "--lump";
+}
+
 // The extra payments of the options, or nothing when none is above zero.
 std::optional<ExtraPayments> readExtras(const Options& options, const FormatSettings& settings) {
-    ExtraPaymentsReading reading = readExtraPayments(options.extras, options.period, settings);
+    // A batch line names its keys ("extra"), the command line its options ("--extra").
+    const auto name = [batch = options.batch](ExtraField field, std::size_t lumpSum) {
+        const std::string option = optionOf(field, lumpSum);
+        return batch ? camelCase(std::string_view(option).substr(2), '-') : option;
+    };
+    ExtraPaymentsReading reading =
+        readExtraPayments(options.extras, options.period, settings, parseIsoDate, name);
     if (!reading.extras) {
         throw UsageError(reading.message);
     }

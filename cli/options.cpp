@@ -105,8 +105,7 @@ void checkCombination(Options& options) {
     }
 }
 
-// "N=AMOUNT" or "YYYY-MM-DD=AMOUNT", split at the first "=": an amount may hold anything the
-// Loan Amount field reads, a place holds no "=".
+// "N=AMOUNT" or "YYYY-MM-DD=AMOUNT", split at the first "=": a place holds no "=".
 LumpSumText lumpSumText(const std::string& value) {
     const auto equals = value.find('=');
     if (equals == value.npos) {

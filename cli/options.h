@@ -9,7 +9,7 @@
 
 #include "calc/civil_date.h"
 #include "calc/entries.h"
-#include "calc/extra_payments.h"
+#include "calc/extra_payments_reading.h"
 #include "calc/schedule.h"
 
 namespace plimsa::cli {

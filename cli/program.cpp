@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/error_text.h"
+#include "calc/messages.h"
 #include "calc/schedule_csv.h"
 #include "cli/batch.h"
 #include "cli/command.h"
@@ -82,8 +84,10 @@ int runProgram(int argc, char** argv, std::span<const Catalogue> catalogues) {
 #endif
     // Usage errors and the help are worded in the user's language too.
     setMessageCatalogue(userCatalogue(catalogues));
+    // The fault and where to read more: the whole help would push the fault off the screen.
     const auto usageFailure = [](const UsageError& error) {
-        std::cerr << "plimsa-calc: " << error.what() << "\n\n" << translated(kUsage);
+        std::cerr << "plimsa-calc: " << error.what() << '\n'
+                  << translated(messages::kUsageHint) << '\n';
         return kExitUsage;
     };
     Options options;
@@ -116,6 +120,9 @@ int runProgram(int argc, char** argv, std::span<const Catalogue> catalogues) {
     } catch (const UsageError& error) {
         // Extra payments that cannot be read are a fault of the command line too.
         return usageFailure(error);
+    } catch (const std::exception& error) {
+        std::cerr << "plimsa-calc: " << defaultErrorText(error.what()) << '\n';
+        return kExitError;
     }
     return report(options, outcome, settings);
 }

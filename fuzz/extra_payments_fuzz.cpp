@@ -1,4 +1,4 @@
-// Extra payments: any texts give a plan or the one sentence of a known fault, and a plan read
+// Extra payments: any texts give a plan or known faults, each named with its entry, and a plan read
 // keeps its ranges; the schedule of a loan with that plan keeps the rules of extra payments.
 // Every row is paid as interest plus principal, its extra part no more than what it paid nor
 // more than the plan sets at that payment, and exactly that before the last payment; the
@@ -14,9 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "calc/extra_payments.h"
+#include "calc/extra_payments_reading.h"
 #include "calc/messages.h"
 #include "calc/schedule.h"
+#include "calc/strict_number.h"
 #include "oracle.h"
 #include "schedule_messages.h"
 #include "tests/support/format_settings.h"
@@ -60,20 +61,37 @@ bool fills(const std::string& message, const Message& known) {
            message.ends_with(after);
 }
 
-// A fault of the plan's reading: one of its own sentences, or the amount field's error for a
-// text that is no number.
-bool isExtrasMessage(const std::string& message, Period period) {
-    const Message conversion{"", "'%1' is not a valid floating point value."};
+// A fault of the plan's reading: one of its own sentences, the text it quotes cut short.
+bool isExtrasReason(const std::string& reason, Period period, const FormatSettings& settings) {
+    const std::string notAnAmount =
+        "'%1' is not an amount, such as " + amountExample(settings) + ".";
     for (const Message& known :
          {messages::kExtraNegative, messages::kExtraTooLarge, messages::kLumpSumWithoutPlace,
           messages::kTooManyLumpSums, messages::kExtraPaymentNumber, messages::kLumpSumPlace,
-          conversion}) {
-        if (fills(message, known)) {
-            return true;
+          messages::kEntryTooManyDecimals, Message{"", notAnAmount.c_str()}}) {
+        if (fills(reason, known)) {
+            return reason.size() < 200;
         }
     }
-    return message ==
+    return reason ==
            withArguments(messages::kExtraYearlyAt, {std::to_string(periodsPerYear(period))});
+}
+
+// Every fault is named with its entry, a lump sum's with its row; the reading's message is the
+// first.
+void checkFaults(const ExtraPaymentsReading& reading, const ExtraPaymentsText& text, Period period,
+                 const FormatSettings& settings) {
+    expect(!reading.faults.empty() && reading.message == reading.faults.front().message,
+           "no plan without the first fault as its message");
+    for (const ExtraFault& fault : reading.faults) {
+        expect(isExtrasReason(fault.reason, period, settings),
+               "an unknown fault: " + shown(fault.reason));
+        expect(fault.message == extraFieldCaption(fault.field, fault.lumpSum) + ": " + fault.reason,
+               "a fault not named with its entry: " + shown(fault.message));
+        const bool lumpSum =
+            fault.field == ExtraField::LumpSumAt || fault.field == ExtraField::LumpSumAmount;
+        expect(!lumpSum || fault.lumpSum < text.lumpSums.size(), "a fault in no row");
+    }
 }
 
 void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period period) {
@@ -206,11 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ExtraPaymentsReading reading = readExtraPayments(text, loan.period, settings);
     if (!reading.extras) {
-        fuzz::expect(fuzz::isExtrasMessage(reading.message, loan.period),
-                     "no plan and no known message: " + fuzz::shown(reading.message));
+        fuzz::checkFaults(reading, text, loan.period, settings);
         return 0;
     }
-    fuzz::expect(reading.message.empty(), "a plan with a message");
+    fuzz::expect(reading.message.empty() && reading.faults.empty(), "a plan with a fault");
     fuzz::checkPlan(*reading.extras, text, loan.period);
 
     const ScheduleOutcome without = buildSchedule(loan);

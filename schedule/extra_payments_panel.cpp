@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/messages.h"
+#include "platform/message_text.h"
+
 namespace plimsa {
 
 namespace {
@@ -289,11 +292,10 @@ ExtraPaymentsText ExtraPaymentsPanel::text() const {
     text.everyPaymentFrom = everyPaymentFrom_->text().toStdString();
     text.everyYear = everyYear_->text().toStdString();
     text.everyYearAt = everyYearAt_->text().toStdString();
+    // Every row, the empty ones too, so that a fault's row is the list's.
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        if (!isEmptyRow(*lumpSums_, row)) {
-            text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
-                                     cellText(*lumpSums_, row, kAmountColumn).toStdString()});
-        }
+        text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
+                                 cellText(*lumpSums_, row, kAmountColumn).toStdString()});
     }
     text.effect = lowerPayment_->isChecked() ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
     return text;
@@ -326,33 +328,63 @@ void ExtraPaymentsPanel::setExpanded(bool expanded) {
     toggle_->setChecked(expanded);
 }
 
-void ExtraPaymentsPanel::showProblem(const QString& message) {
-    problem_->setText(message);
-    problem_->setVisible(!message.isEmpty());
+void ExtraPaymentsPanel::showFaults(const std::vector<ExtraFault>& faults) {
+    faults_ = faults;
+    QString problem;
+    if (!faults.empty()) {
+        problem = QString::fromStdString(faults.front().message) + QLatin1Char('\n') +
+                  messageText(messages::kPlanNotFollowed);
+    }
+    problem_->setText(problem);
+    problem_->setVisible(!problem.isEmpty());
+}
+
+QString ExtraPaymentsPanel::faultOf(std::initializer_list<ExtraField> fields) const {
+    for (const ExtraFault& fault : faults_) {
+        if (std::find(fields.begin(), fields.end(), fault.field) != fields.end()) {
+            return QString::fromStdString(fault.reason);
+        }
+    }
+    return {};
+}
+
+QString ExtraPaymentsPanel::faultOfRow(int row) const {
+    for (const ExtraFault& fault : faults_) {
+        const bool lumpSum =
+            fault.field == ExtraField::LumpSumAt || fault.field == ExtraField::LumpSumAmount;
+        if (lumpSum && fault.lumpSum == static_cast<std::size_t>(row)) {
+            return QString::fromStdString(fault.reason);
+        }
+    }
+    return {};
 }
 
 void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid) {
     savings_->setText(savings);
     savings_->setVisible(!savings.isEmpty());
     // The note also describes its field, where a screen reader finds it with the field's name.
-    const auto note = [](QLabel* label, QLineEdit* amount, const std::string& why) {
-        label->setText(QString::fromStdString(why));
+    const auto note = [](QLabel* label, QLineEdit* amount, const QString& fault,
+                         const std::string& why) {
+        label->setText(fault.isEmpty() ? QString::fromStdString(why) : fault);
         amount->setAccessibleDescription(label->text());
     };
-    note(everyPaymentNote_, everyPayment_, unpaid.everyPayment);
-    note(everyYearNote_, everyYear_, unpaid.everyYear);
+    note(everyPaymentNote_, everyPayment_,
+         faultOf({ExtraField::EveryPayment, ExtraField::EveryPaymentFrom}), unpaid.everyPayment);
+    note(everyYearNote_, everyYear_, faultOf({ExtraField::EveryYear, ExtraField::EveryYearAt}),
+         unpaid.everyYear);
     markLumpSums(unpaid.lumpSums);
 }
 
-// A lump sum that paid nothing says why in its row's note, also its tooltip where the column is
-// too narrow for it. The plan's lump sums are the rows that are not empty, in their order.
+// A lump sum that cannot be read, or that paid nothing, says why in its row's note, also its
+// tooltip where the column is too narrow for it. The plan's lump sums are the rows that are not
+// empty, in their order.
 void ExtraPaymentsPanel::markLumpSums(const std::vector<std::string>& unpaid) {
     const QSignalBlocker quiet(lumpSums_);
     std::size_t index = 0;
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        QString why;
+        QString why = faultOfRow(row);
         if (!isEmptyRow(*lumpSums_, row)) {
-            if (index < unpaid.size()) {
+            if (why.isEmpty() && index < unpaid.size()) {
                 why = QString::fromStdString(unpaid[index]);
             }
             ++index;

@@ -9,10 +9,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "calc/extra_payments.h"
+#include "calc/extra_payments_reading.h"
 #include "calc/unpaid_extras.h"
 
 class QLabel;
@@ -36,10 +37,11 @@ class ExtraPaymentsPanel : public QWidget {
     bool isExpanded() const;
     void setExpanded(bool expanded);
 
-    // The sentence that says what is wrong with the plan as typed; empty when nothing is.
-    void showProblem(const QString& message);
+    // What is wrong with the plan as typed (nothing: all is read): the first fault in the line
+    // under the savings, and each beside its entry or in its lump sum's row.
+    void showFaults(const std::vector<ExtraFault>& faults);
     // What the plan did in the schedule shown: the savings in a sentence (empty: no extras), and
-    // beside each extra that paid nothing why.
+    // beside each extra that paid nothing why. An entry's fault goes before that.
     void showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid);
 
     // The first and last control in the Tab order, for the window's own order.
@@ -56,6 +58,9 @@ class ExtraPaymentsPanel : public QWidget {
     void addLumpSum();
     void removeLumpSums();
     void markLumpSums(const std::vector<std::string>& unpaid);
+    // The fault of an entry, or of a lump sum's row; empty when it has none.
+    QString faultOf(std::initializer_list<ExtraField> fields) const;
+    QString faultOfRow(int row) const;
 
     QPushButton* toggle_ = nullptr;
     QLabel* savings_ = nullptr;
@@ -72,6 +77,7 @@ class ExtraPaymentsPanel : public QWidget {
     QRadioButton* shortenTerm_ = nullptr;
     QRadioButton* lowerPayment_ = nullptr;
     QLabel* problem_ = nullptr;
+    std::vector<ExtraFault> faults_;
 };
 
 }  // namespace plimsa

@@ -347,25 +347,18 @@ void ScheduleWindow::showExtraPayments(bool shown) {
     extras_->setExpanded(shown);
 }
 
-// The plan as typed becomes the one the schedule is built with, or its fault is shown and the
-// plan before stays. Without a loan there is no period to read a yearly payment against: the
-// texts wait for one.
+// The plan as typed becomes the one the schedule is built with. While an entry cannot be read,
+// the schedule is the loan's without extras, and the extras' part says so: no figure ever
+// follows from a value the fields do not hold. Without a loan there is no period to read a
+// yearly payment against: the texts wait for one.
 bool ScheduleWindow::readPlan() {
     if (!loan_) {
         return false;
     }
-    const ExtraPaymentsReading reading =
+    ExtraPaymentsReading reading =
         readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
-    extras_->showProblem(QString::fromStdString(reading.message));
-    if (!reading.extras) {
-        // A plan read for another loan may not fit this one (a yearly payment past this loan's
-        // payments a year): the schedule goes without extras rather than without rows.
-        if (firstExtraFault(plan_, loan_->period)) {
-            plan_ = {};
-        }
-        return false;
-    }
-    plan_ = *reading.extras;
+    extras_->showFaults(reading.faults);
+    plan_ = std::move(reading.extras).value_or(ExtraPayments{});
     return true;
 }
 

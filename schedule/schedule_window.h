@@ -5,14 +5,15 @@
 // payment date and extra payments, and the table to the clipboard, to a CSV file or to a
 // printer. An ordinary, resizable top-level window laid out by Qt, in the desktop's scale and
 // palette. Each edit of the extra payments reads the plan: a faulty one is named in the extras'
-// part and the schedule stays; a sound one rebuilds the schedule, which the table, the chart,
-// the summary and the savings line follow.
+// part, every faulty entry marked, and the schedule shows the loan without extras until it is
+// mended; a sound one rebuilds the schedule, which the table, the chart, the summary and the
+// savings line follow.
 
 #include <QDate>
 #include <QWidget>
 #include <optional>
 
-#include "calc/extra_payments.h"
+#include "calc/extra_payments_reading.h"
 #include "calc/format_settings.h"
 #include "calc/schedule.h"
 
@@ -100,7 +101,7 @@ class ScheduleWindow : public QWidget {
     std::optional<int> paymentRowBeforeYearly_;
     ScheduleOutcome outcome_;
     QDate lastChosenDate_;
-    // The extra payments last read without a fault.
+    // The extra payments as read; none while an entry cannot be read.
     ExtraPayments plan_;
 
     ScheduleModel* model_ = nullptr;

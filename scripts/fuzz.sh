@@ -9,7 +9,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(number_text number_format calculate interest_rate schedule extra_payments settings_store)
+  targets=(number_text number_format calculate interest_rate schedule extra_payments cli settings_store)
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_FUZZ=ON \

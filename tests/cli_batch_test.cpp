@@ -101,8 +101,8 @@ TEST(CliBatch, ExtraPaymentKeysAreTheOptionsInCamelCase) {
     EXPECT_EQ(lines[4], (nlohmann::json{{"line", 5}, {"error", "bad value for 'extra'"}}));
     // The command line's lump sum needs the schedule too.
     EXPECT_EQ(lines[5], (nlohmann::json{{"line", 6}, {"error", "'lump' needs 'schedule'"}}));
-    EXPECT_EQ(lines[6],
-              (nlohmann::json{{"line", 7}, {"error", "Extra payments cannot be negative."}}));
+    EXPECT_EQ(lines[6], (nlohmann::json{{"line", 7},
+                                        {"error", "extra: Extra payments cannot be negative."}}));
     EXPECT_EQ(lines[7], (nlohmann::json{{"line", 8},
                                         {"error",
                                          "a lump sum at a date needs the first payment's "

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/extra_payments.h"
+#include "calc/extra_payments_reading.h"
 #include "calc/messages.h"
 #include "calc/schedule.h"
 #include "calc/schedule_columns.h"
@@ -231,7 +231,7 @@ TEST(ExtraPayments, FaultsOfTheLoanOrThePlanGiveTheirMessage) {
     EXPECT_FALSE(zeros.extras);
 }
 
-TEST(ExtraPayments, ThePlanIsReadFromTextsOrTheFirstFaultSaysWhy) {
+TEST(ExtraPayments, ThePlanIsReadStrictlyOrTheFirstFaultSaysWhichEntryAndWhy) {
     struct Case {
         const char* name;
         ExtraPaymentsText text;
@@ -243,57 +243,85 @@ TEST(ExtraPayments, ThePlanIsReadFromTextsOrTheFirstFaultSaysWhy) {
     };
     const Case cases[] = {
         {"empty texts are no extras", {}, ExtraPayments{}, ""},
-        {"amounts as the amount field reads them, numbers in digits",
-         {.everyPayment = "$1,234.565",
+        {"amounts in the region's writing, payment numbers grouped or not",
+         {.everyPayment = "$1,234.56",
           .everyPaymentFrom = " 12 ",
           .everyYear = "100",
           .everyYearAt = "3",
           .effect = ExtraEffect::LowerPayment},
-         ExtraPayments{.everyPayment = 123457,
+         ExtraPayments{.everyPayment = 123456,
                        .everyPaymentFrom = 12,
                        .everyYear = 10000,
                        .everyYearAt = 3,
                        .effect = ExtraEffect::LowerPayment},
          ""},
         {"lump sums at numbers and dates; an empty row is none",
-         lumps({{"7", "50"}, {"", ""}, {"2030-02-28", "1.5"}}),
-         ExtraPayments{.lumpSums = {lumpAt(7, 5000), {CivilDate{2030, 2, 28}, 150}}}, ""},
-        {"an amount that is no number",
-         {.everyPayment = "1.2.3"},
+         lumps({{"7", "50"}, {"", ""}, {"2030-02-28", "1.5"}, {"1,000", "2"}}),
+         ExtraPayments{
+             .lumpSums = {lumpAt(7, 5000), {CivilDate{2030, 2, 28}, 150}, lumpAt(1000, 200)}},
+         ""},
+        {"an amount that is no number, as the calculator's fields would read it as 13",
+         {.everyPayment = "1e3"},
          std::nullopt,
-         "'1.2.3' is not a valid floating point value."},
-        {"a negative amount", {.everyYear = "-5"}, std::nullopt, messages::kExtraNegative.text},
+         "With every payment: '1e3' is not an amount, such as 1,234.56."},
+        {"an amount with three decimals",
+         {.everyYear = "1.005"},
+         std::nullopt,
+         "Once a year: '1.005' has more than two decimals."},
+        {"a negative amount",
+         {.everyYear = "-5"},
+         std::nullopt,
+         std::string("Once a year: ") + messages::kExtraNegative.text},
         {"a negative amount in brackets", lumps({{"3", "($5.00)"}}), std::nullopt,
-         messages::kExtraNegative.text},
+         std::string("Lump sum 1, amount: ") + messages::kExtraNegative.text},
         {"a trillion",
          {.everyPayment = "1000000000000"},
          std::nullopt,
-         messages::kExtraTooLarge.text},
+         std::string("With every payment: ") + messages::kExtraTooLarge.text},
+        {"309 digits, past every floating-point type",
+         {.everyYear = std::string(309, '9')},
+         std::nullopt,
+         std::string("Once a year: ") + messages::kExtraTooLarge.text},
         {"payment 0",
          {.everyPaymentFrom = "0"},
          std::nullopt,
-         withArguments(messages::kExtraPaymentNumber, {"0"})},
+         "From payment: " + withArguments(messages::kExtraPaymentNumber, {"0"})},
+        {"a payment number with decimals",
+         {.everyPaymentFrom = "1.5"},
+         std::nullopt,
+         "From payment: " + withArguments(messages::kExtraPaymentNumber, {"1.5"})},
         {"payment 100,001", lumps({{"100001", "5"}}), std::nullopt,
-         withArguments(messages::kExtraPaymentNumber, {"100001"})},
+         "Lump sum 1, payment or date: " +
+             withArguments(messages::kExtraPaymentNumber, {"100001"})},
         {"the thirteenth payment of a monthly year",
          {.everyYearAt = "13"},
          std::nullopt,
-         withArguments(messages::kExtraYearlyAt, {"12"})},
-        {"no real date", lumps({{"2030-02-30", "5"}}), std::nullopt,
-         withArguments(messages::kLumpSumPlace, {"2030-02-30"})},
+         "At payment of the year: " + withArguments(messages::kExtraYearlyAt, {"12"})},
+        {"a payment of the year that is no number",
+         {.everyYearAt = std::string(309, '9')},
+         std::nullopt,
+         "At payment of the year: " + withArguments(messages::kExtraYearlyAt, {"12"})},
+        {"no real date", lumps({{"", ""}, {"2030-02-30", "5"}}), std::nullopt,
+         "Lump sum 2, payment or date: " + withArguments(messages::kLumpSumPlace, {"2030-02-30"})},
         {"an amount without its place", lumps({{"", "5"}}), std::nullopt,
-         messages::kLumpSumWithoutPlace.text},
+         std::string("Lump sum 1, payment or date: ") + messages::kLumpSumWithoutPlace.text},
+        {"a pasted text is quoted cut short", lumps({{"5", std::string(8732, '7') + "x"}}),
+         std::nullopt,
+         "Lump sum 1, amount: '" + std::string(40, '7') +
+             "\u2026' is not an amount, such as "
+             "1,234.56."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ExtraPaymentsReading reading = readExtraPayments(c.text, Period::Monthly, kSettings);
         EXPECT_EQ(reading.extras, c.plan);
         EXPECT_EQ(reading.message, c.message);
+        EXPECT_EQ(reading.faults.empty(), c.message.empty());
     }
     ExtraPaymentsText many;
     many.lumpSums.assign(1001, {"1", "1"});
     EXPECT_EQ(readExtraPayments(many, Period::Monthly, kSettings).message,
-              messages::kTooManyLumpSums.text);
+              std::string("Lump sum 1001, payment or date: ") + messages::kTooManyLumpSums.text);
     many.lumpSums.pop_back();
     EXPECT_EQ(readExtraPayments(many, Period::Monthly, kSettings).extras->lumpSums.size(), 1000U);
     // The front end's own way of writing dates.
@@ -305,6 +333,40 @@ TEST(ExtraPayments, ThePlanIsReadFromTextsOrTheFirstFaultSaysWhy) {
             .extras->lumpSums.front()
             .at,
         (std::variant<int, CivilDate>(CivilDate{2030, 2, 28})));
+}
+
+TEST(ExtraPayments, EveryFaultIsKeptWithItsEntryAndRowAndTheFrontsNames) {
+    const ExtraPaymentsText text{
+        .everyPayment = "12abc",
+        .everyYearAt = "0",
+        .lumpSums = {{"3", "50"}, {"", ""}, {"x", "1"}, {"4", "1e3"}, {"", "-2"}}};
+    const auto names = [](ExtraField field, std::size_t row) {
+        return field == ExtraField::LumpSumAt || field == ExtraField::LumpSumAmount
+                   ? "--lump#" + std::to_string(row)
+                   : std::string("--option");
+    };
+    const ExtraPaymentsReading reading =
+        readExtraPayments(text, Period::Monthly, test_support::kGermany, parseIsoDate, names);
+    EXPECT_FALSE(reading.extras);
+    struct Expected {
+        ExtraField field;
+        std::size_t row;
+    };
+    const std::vector<Expected> expected = {
+        {ExtraField::EveryPayment, 0}, {ExtraField::EveryYearAt, 0},
+        {ExtraField::LumpSumAt, 2},    {ExtraField::LumpSumAmount, 3},
+        {ExtraField::LumpSumAt, 4},    {ExtraField::LumpSumAmount, 4},
+    };
+    ASSERT_EQ(reading.faults.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reading.faults[i].field, expected[i].field);
+        EXPECT_EQ(reading.faults[i].lumpSum, expected[i].row);
+        EXPECT_TRUE(reading.faults[i].message.ends_with(reading.faults[i].reason));
+    }
+    EXPECT_EQ(reading.faults[0].message, "--option: '12abc' is not an amount, such as 1.234,56.");
+    EXPECT_EQ(reading.faults[3].message, "--lump#3: '1e3' is not an amount, such as 1.234,56.");
+    EXPECT_EQ(reading.message, reading.faults[0].message);
 }
 
 TEST(ExtraPayments, SavingsReadAsASentence) {

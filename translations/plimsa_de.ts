@@ -438,6 +438,50 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist kein gültiger ganzzahliger Wert</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>„%1“ ist kein Betrag wie etwa %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>„%1“ hat mehr als zwei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>Mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Ab Rate</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Einmal jährlich</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>Mit Rate Nr. im Jahr</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Einmalzahlung %1, Rate oder Datum</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Einmalzahlung %1, Betrag</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Bis dies berichtigt ist, zeigen Tabelle und Diagramm das Darlehen ohne Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

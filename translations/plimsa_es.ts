@@ -428,6 +428,50 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>«%1» no es un importe, como por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>«%1» tiene más de dos decimales.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>Con cada cuota</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Desde la cuota</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Una vez al año</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>En la cuota del año</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Pago único %1, cuota o fecha</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Pago único %1, importe</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Hasta que se corrija, la tabla y el gráfico muestran el préstamo sin los pagos extra.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Pruebe «plimsa-calc --help» para más información.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -436,6 +436,50 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un montant, comme %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>«&#xa0;%1&#xa0;» a plus de deux décimales.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>À chaque versement</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>À partir du versement</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Une fois par an</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>Au versement de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Versement exceptionnel %1, versement n° ou date</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Versement exceptionnel %1, montant</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Tant que ce n&apos;est pas corrigé, le tableau et le graphique montrent le prêt sans les versements supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

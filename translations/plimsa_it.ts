@@ -427,6 +427,50 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>«%1» non è un importo, come per esempio %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>«%1» ha più di due decimali.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>Con ogni rata</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Dalla rata</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Una volta l&apos;anno</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>Alla rata dell&apos;anno</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Una tantum %1, rata o data</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Una tantum %1, importo</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Finché non viene corretto, la tabella e il grafico mostrano il prestito senza i versamenti extra.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -427,6 +427,50 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>&apos;%1&apos; is geen bedrag, zoals %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>&apos;%1&apos; heeft meer dan twee decimalen.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>Bij elke betaling</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>Vanaf betaling</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Eenmaal per jaar</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>Bij betaling nr. in het jaar</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Eenmalige betaling %1, betaling of datum</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Eenmalige betaling %1, bedrag</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Tot dit is verbeterd, tonen de tabel en de grafiek de lening zonder de extra betalingen.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

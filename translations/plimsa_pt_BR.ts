@@ -427,6 +427,50 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount, such as %2.</source>
+        <translation>&quot;%1&quot; não é um valor, como %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has more than two decimals.</source>
+        <translation>&quot;%1&quot; tem mais de duas casas decimais.</translation>
+    </message>
+    <message>
+        <source>With every payment</source>
+        <translation>A cada parcela</translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation>A partir da parcela</translation>
+    </message>
+    <message>
+        <source>Once a year</source>
+        <translation>Uma vez por ano</translation>
+    </message>
+    <message>
+        <source>At payment of the year</source>
+        <translation>Na parcela do ano</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, payment or date</source>
+        <translation>Pagamento avulso %1, parcela ou data</translation>
+    </message>
+    <message>
+        <source>Lump sum %1, amount</source>
+        <translation>Pagamento avulso %1, valor</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Até que isso seja corrigido, a tabela e o gráfico mostram o empréstimo sem os pagamentos extras.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -1,6 +1,6 @@
 // The schedule window's extra payments, typed into its real fields: the schedule, its table, the
-// chart and the savings line follow each key; a faulty entry is named and changes nothing; an
-// extra that pays nothing says so beside it.
+// chart and the savings line follow each key; a faulty entry is named with its field and the
+// schedule leaves the plan out until it is mended; an extra that pays nothing says so beside it.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "schedule/schedule_opener.h"
 #include "schedule/schedule_text.h"
 #include "schedule/schedule_window.h"
+#include "tests/support/format_settings.h"
 #include "tests/support/schedule_opening.h"
 #include "tests/support/window_fixture.h"
 
@@ -148,25 +149,33 @@ TEST_F(ScheduleExtrasTest,
     EXPECT_EQ(chart->paymentsWithoutExtras(), 0U);
 }
 
-// Each faulty entry is named below the savings line as the engine words it, and the schedule
-// stays as the last sound plan made it; the entry put right takes the message away.
-TEST_F(ScheduleExtrasTest, AFaultyEntryIsNamedAndChangesNothing) {
+// Each faulty entry is named below the savings line with its field, as the engine words it, and
+// beside the field; while it stands, the table and the chart show the loan without the extra
+// payments, never a figure of an earlier key. The entry put right takes the message away.
+TEST_F(ScheduleExtrasTest, AFaultyEntryIsNamedAndTheScheduleLeavesThePlanOut) {
     struct Row {
         const char* name;
         const char* field;
+        const char* note;
         const char* text;
         std::string message;
     };
     const Row rows[] = {
-        {"an amount that is no number", "everypaymented", "abc",
-         "'' is not a valid floating point value."},
-        {"a negative amount", "everyyeared", "-5", messages::kExtraNegative.text},
-        {"payment number 0", "everypaymentfromed", "0",
-         withArguments(messages::kExtraPaymentNumber, {"0"})},
-        {"a payment number above 100,000", "everypaymentfromed", "100001",
-         withArguments(messages::kExtraPaymentNumber, {"100001"})},
-        {"payment 13 of a year of 12", "everyyearated", "13",
-         withArguments(messages::kExtraYearlyAt, {"12"})},
+        {"an amount that is no number", "everypaymented", "everypaymentnote", "abc",
+         "With every payment: 'abc' is not an amount, such as 1,234.56."},
+        {"an amount that the calculator's fields would read as 13", "everypaymented",
+         "everypaymentnote", "1e3",
+         "With every payment: '1e3' is not an amount, such as 1,234.56."},
+        {"an amount past the limit", "everypaymented", "everypaymentnote", "99999999999999999",
+         std::string("With every payment: ") + messages::kExtraTooLarge.text},
+        {"a negative amount", "everyyeared", "everyyearnote", "-5",
+         std::string("Once a year: ") + messages::kExtraNegative.text},
+        {"payment number 0", "everypaymentfromed", "everypaymentnote", "0",
+         "From payment: " + withArguments(messages::kExtraPaymentNumber, {"0"})},
+        {"a payment number above 100,000", "everypaymentfromed", "everypaymentnote", "100001",
+         "From payment: " + withArguments(messages::kExtraPaymentNumber, {"100001"})},
+        {"payment 13 of a year of 12", "everyyearated", "everyyearnote", "13",
+         "At payment of the year: " + withArguments(messages::kExtraYearlyAt, {"12"})},
     };
     showExtras();
     type(field("everypaymented"), "100");
@@ -176,18 +185,71 @@ TEST_F(ScheduleExtrasTest, AFaultyEntryIsNamedAndChangesNothing) {
         SCOPED_TRACE(row.name);
         QLineEdit* edit = field(row.field);
         const QString before = edit->text();
-        // Up to the last key, each key may change the schedule; the last one is the fault.
-        const QString text = QString::fromLatin1(row.text);
-        type(edit, text.chopped(1));
-        const std::vector<QStringList> sound = allRows();
-        const QString soundSavings = savingsLine();
-        QTest::keyClicks(edit, text.right(1));
-        EXPECT_EQ(problem(), QString::fromStdString(row.message));
-        EXPECT_EQ(allRows(), sound);
-        EXPECT_EQ(savingsLine(), soundSavings);
+        type(edit, QString::fromLatin1(row.text));
+        EXPECT_EQ(problem(),
+                  QString::fromStdString(row.message) + '\n' + messages::kPlanNotFollowed.text);
+        EXPECT_TRUE(control<QLabel>(row.note)->text().isEmpty() == false &&
+                    QString::fromStdString(row.message).endsWith(control<QLabel>(row.note)->text()))
+            << control<QLabel>(row.note)->text().toStdString();
+        EXPECT_EQ(model().headers(), kHeaders);
+        EXPECT_EQ(model().rowCount(), 360);
+        EXPECT_EQ(savingsLine(), "");
         type(edit, before);
         EXPECT_EQ(problem(), "");
+        EXPECT_EQ(model().headers(), kHeadersWithExtra);
     }
+}
+
+// The window reads amounts in the region's writing: a German one reads "1.234,5" and refuses
+// "100.5", which the calculator's own fields would read as 1005.
+TEST_F(ScheduleExtrasTest, AGermanWindowReadsTheRegionsWriting) {
+    ScheduleWindow german(test_support::kGermany);
+    german.setLoan(*window()->loan());
+    german.showExtraPayments(true);
+    const auto* problem = german.findChild<QLabel*>(QStringLiteral("extrasproblem"));
+    for (const auto& [text, read] : {std::pair{"1.234,5", true},
+                                     {"100,5", true},
+                                     {"100.5", false},
+                                     {"1,5.0", false},
+                                     {"12abc", false}}) {
+        SCOPED_TRACE(text);
+        ExtraPaymentsText plan;
+        plan.everyPayment = text;
+        german.setExtraPaymentsText(plan);
+        EXPECT_EQ(german.outcome().schedule->extras.has_value(), read);
+        EXPECT_EQ(problem->text().isEmpty(), read) << problem->text().toStdString();
+    }
+}
+
+// A box shown from inside a lump sum's editor once let the list delete that editor under the
+// keys that followed. A pasted amount of 2,000 digits now is a fault named in its row, and no
+// box opens: rows added and edited by keyboard after it go on as usual.
+TEST_F(ScheduleExtrasTest, AHugeAmountInALumpSumIsNamedInItsRowAndTheListGoesOn) {
+    showExtras();
+    addLumpSum("5", "9");
+    lumpSums()->setCurrentCell(0, 1);
+    lumpSums()->editItem(lumpSums()->item(0, 1));
+    QApplication::clipboard()->setText(QString(2000, '9'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(lumpSumNote(0).startsWith(messages::kExtraTooLarge.text))
+        << lumpSumNote(0).toStdString();
+    EXPECT_TRUE(problem().startsWith("Lump sum 1, amount: ")) << problem().toStdString();
+    for (int more = 0; more < 3; ++more) {
+        addLumpSum(QString::number(10 + more), "100");
+    }
+    // The editor of the first row once more, by keyboard, while the others hold sound rows.
+    lumpSums()->setCurrentCell(0, 1);
+    QTest::keyClick(lumpSums(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(lumpSumNote(1), "");
+    lumpSums()->item(0, 1)->setText("250");
+    EXPECT_EQ(problem(), "");
+    EXPECT_EQ(lumpSumNote(0), "");
+    EXPECT_EQ(model().rowTexts(4).at(2), "$250.00");
+    EXPECT_EQ(model().rowTexts(9).at(2), "$100.00");
 }
 
 // A yearly extra at payment 40, of a weekly loan's 52, does not fit the monthly loan calculated
@@ -208,7 +270,9 @@ TEST_F(ScheduleExtrasTest, APlanThatDoesNotFitTheNextLoanLeavesItsScheduleWithou
     ASSERT_TRUE(window()->outcome().schedule.has_value());
     EXPECT_EQ(model().rowCount(), 360);
     EXPECT_EQ(model().headers(), kHeaders);
-    EXPECT_EQ(problem().toStdString(), withArguments(messages::kExtraYearlyAt, {"12"}));
+    EXPECT_EQ(problem().toStdString(),
+              "At payment of the year: " + withArguments(messages::kExtraYearlyAt, {"12"}) + '\n' +
+                  messages::kPlanNotFollowed.text);
 }
 
 // A lump sum as a user types it: a date that is no real date is named, a real one in a
@@ -225,10 +289,10 @@ TEST_F(ScheduleExtrasTest, ALumpSumThatPaysNothingSaysWhyInItsRow) {
     EXPECT_EQ(lumpSumNote(1), QString(messages::kExtraNeverReachedLumpSum.text).arg(400));
     EXPECT_EQ(lumpSums()->item(1, 2)->toolTip(), lumpSumNote(1));
 
-    const std::vector<QStringList> sound = allRows();
     addLumpSum("2030-02-30", "1000");
-    EXPECT_FALSE(problem().isEmpty());
-    EXPECT_EQ(allRows(), sound);
+    EXPECT_EQ(lumpSumNote(2).toStdString(), withArguments(messages::kLumpSumPlace, {"2030-02-30"}));
+    EXPECT_TRUE(problem().startsWith("Lump sum 3, payment or date: "));
+    EXPECT_EQ(model().headers(), kHeaders);
 
     lumpSums()->item(2, 0)->setText(dateText(CivilDate{2030, 2, 28}));
     EXPECT_EQ(problem(), "");

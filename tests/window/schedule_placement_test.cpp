@@ -177,6 +177,40 @@ TEST_F(SchedulePlacementTest, StoredJunkOpensTheWindowWithoutExtraPayments) {
     }
 }
 
+// A stored entry that cannot be read, of any length, still opens the window: the entry shows as
+// it was typed, named with its fault, where the user can mend it.
+TEST_F(SchedulePlacementTest, AStoredPlanThatCannotBeReadOpensTheWindowWithTheEntryNamed) {
+    const std::string nines(309, '9');
+    const struct {
+        const char* key;
+        const char* named;
+    } entries[] = {{"ExtraEveryYearAt", "At payment of the year: "},
+                   {"ExtraEveryYear", "Once a year: "},
+                   {"ExtraEveryPayment", "With every payment: "}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.key);
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUserFile()).absolutePath()));
+            QFile ini(perUserFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[ScheduleWindow]\nExtraEveryYear=100\n" + QByteArray(entry.key) + "=" +
+                      QByteArray::fromStdString(nines) + "\n");
+        }
+        startAndOpenTheSchedule();
+        ASSERT_TRUE(window()->isVisible());
+        ASSERT_TRUE(window()->outcome().schedule.has_value());
+        EXPECT_FALSE(window()->outcome().schedule->extras.has_value());
+        const auto* problem = window()->findChild<QLabel*>(QStringLiteral("extrasproblem"));
+        EXPECT_TRUE(problem->text().startsWith(QString::fromLatin1(entry.named)))
+            << problem->text().toStdString();
+        const ExtraPaymentsText shown = window()->extraPaymentsText();
+        EXPECT_TRUE(shown.everyYearAt == nines || shown.everyYear == nines ||
+                    shown.everyPayment == nines);
+        closeTheSchedule();
+        form.reset();
+    }
+}
+
 TEST_F(SchedulePlacementTest, AKeptPlaceOutOfReachOpensItBesideTheCalculatorInstead) {
     struct Row {
         const char* name;

@@ -3,7 +3,9 @@
 # and the real clipboard: Enter calculates a stored loan, Ctrl+T opens the schedule, Alt+X opens
 # the extra payments, Alt+N goes to the amount with every payment and $200 is typed there. The
 # savings line, reached with Shift+Tab and copied, says what that saves, and the table copied with
-# Alt+C has the Extra column and fewer payments.
+# Alt+C has the Extra column and fewer payments. Then a lump sum whose amount is 2,000 pasted digits,
+# and more lump sums added and typed by keyboard after it: the program goes on, no box opens, and
+# while the faulty amount stands the table leaves the extra payments out.
 # The C locale's currency format has no symbol: amounts read "200.00".
 # Usage: schedule_extra_payments_on_a_real_screen.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
@@ -41,6 +43,34 @@ drive() {
     fail "the first payment carries no extra of \$200.00"
   [ "$(printf '%s\n' "$table" | wc -l)" -lt 361 ] || fail "the extra did not shorten the loan"
   kill -0 $pid 2>/dev/null || fail "the program ended"
+
+  # Alt+U reaches the lump sums, Alt+A adds a row whose place cell opens for typing; Right goes
+  # to its amount, where a key starts the edit and Ctrl+V pastes over it.
+  head -c 2000 /dev/zero | tr '\0' 9 | xclip -selection clipboard
+  xdotool key alt+u alt+a
+  sleep 0.3
+  xdotool type --delay 50 5
+  xdotool key Return Right
+  xdotool type 1
+  xdotool key ctrl+a ctrl+v Return
+  sleep 0.5
+  local row
+  for row in 10 11 12; do
+    xdotool key alt+a
+    sleep 0.3
+    xdotool type --delay 50 "$row"
+    xdotool key Return Right
+    xdotool type --delay 50 100
+    xdotool key Return
+  done
+  sleep 0.5
+  kill -0 $pid 2>/dev/null || fail "the program ended after the lump sums"
+  # The calculator is the one window titled as the program; a box would be a second.
+  [ "$(xdotool search --onlyvisible --name '^Plimsa$' | wc -l)" -eq 1 ] ||
+    fail "a box opened over the lump sums"
+  table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing after the lump sums"
+  first_line "$table" | grep -q $'^No\.\tPayment\tInterest' ||
+    fail "the table follows a plan with an amount that cannot be read"
 }
 with_xvfb 1920x1080 -- drive
-echo "an extra payment typed on a real screen: the savings line and the Extra column follow"
+echo "an extra payment typed on a real screen: the savings line and the Extra column follow; a pasted 2,000-digit lump sum is refused and the list goes on"

@@ -7,6 +7,10 @@
 <context>
     <name>Plimsa</name>
     <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
+    </message>
+    <message>
         <source>Loan Amount</source>
         <translation>Darlehensbetrag</translation>
     </message>
