@@ -139,6 +139,26 @@ inline constexpr Message kSavingsSoonerOn = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "Paying extra saves %1 interest; the loan ends %2 sooner, on %3");
 inline constexpr Message kSavingsLowerPayment =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "; the payment falls to %1");
+// The plan in words, a line for each extra and one for its effect (calc/plan_text.h): the
+// printout's opening.
+inline constexpr Message kPlanEveryPayment =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 extra with every payment");
+inline constexpr Message kPlanEveryPaymentFrom =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 extra with every payment from payment %2 on");
+inline constexpr Message kPlanEveryYearAt =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 extra once a year, with payment %2 of each year");
+inline constexpr Message kPlanEveryYearLast =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 extra once a year, with the last payment of each year");
+inline constexpr Message kPlanLumpSum =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Lump sum of %1 with payment %2");
+inline constexpr Message kPlanLumpSumDate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Lump sum of %1 with the first payment on or after %2");
+inline constexpr Message kPlanShortensTerm = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The extra payments shorten the term: the payment stays and the loan ends sooner.");
+inline constexpr Message kPlanLowersPayment = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The extra payments lower the payment: it falls after each yearly extra payment and lump "
+    "sum, and the loan ends no later than without them.");
 // A stretch of time in the savings sentence: "6 years 2 months", "1 year 10 weeks".
 inline constexpr Message kOneYear = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 year");
 inline constexpr Message kYearsCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 years");
@@ -181,6 +201,18 @@ inline constexpr Message kScheduleOutdated = PLIMSA_TRANSLATE_NOOP(
     "calculated. Press Calculate to update it.");
 inline constexpr Message kScheduleNotSaved =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule could not be saved as %1.");
+// A print that failed, named by its file or its printer; a cancelled one whose partial file
+// could not be removed, or whose first pages went to the printer.
+inline constexpr Message kScheduleNotPrintedToFile =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule could not be printed to %1.");
+inline constexpr Message kScheduleNotPrinted =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "The payment schedule could not be printed on %1.");
+inline constexpr Message kPrintCancelledFileLeft = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "The print was cancelled, and its file %1 could not be removed: it holds only the pages "
+    "printed before.");
+inline constexpr Message kPrintCancelledPagesSent = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The print was cancelled; the pages already sent to %1 may still print.");
 inline constexpr Message kNoDisplay = PLIMSA_TRANSLATE_NOOP(
     "Plimsa",
     "no display is available; run it on a desktop, or without one as 'xvfb-run plimsa' (Debian "

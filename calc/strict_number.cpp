@@ -237,8 +237,11 @@ std::string quotedEntry(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        // A character starts at every byte that does not continue one.
-        if ((byte & 0xC0U) != 0x80U && characters++ == kQuotedCharacters) {
+        // A character starts at every byte that does not continue one; a text that is no UTF-8
+        // is cut by its bytes, as many as forty characters of four bytes.
+        const bool starts = (byte & 0xC0U) != 0x80U;
+        if ((starts && characters++ == kQuotedCharacters) ||
+            quoted.size() == 4 * kQuotedCharacters) {
             return quoted + "\u2026";
         }
         quoted += byte < 0x20U ? ' ' : text[i];

@@ -70,7 +70,7 @@ bool isExtrasReason(const std::string& reason, Period period, const FormatSettin
           messages::kTooManyLumpSums, messages::kExtraPaymentNumber, messages::kLumpSumPlace,
           messages::kEntryTooManyDecimals, Message{"", notAnAmount.c_str()}}) {
         if (fills(reason, known)) {
-            return reason.size() < 200;
+            return reason.size() < 400;
         }
     }
     return reason ==

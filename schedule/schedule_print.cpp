@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "calc/schedule_columns.h"
 #include "platform/message_text.h"
@@ -57,58 +59,64 @@ QStringList totalTexts(const ScheduleModel& model, const FormatSettings& setting
 }
 
 // The pages of one printout, planned before the first is drawn so that each can say how many
-// there are: the first opens with the title, the summary and the chart, and every page holds as
-// many lines of the table as fit above its foot.
+// there are. The opening (the title, the summary, the plan and its savings, the chart) runs down
+// the first page, and on to the next where a part of it no longer fits; the table follows it,
+// each page holding as many of its lines as fit above the page's foot.
 class Printout {
   public:
-    Printout(QPrinter& printer, QString title, QString summary, const ScheduleModel& model,
-             const FormatSettings& settings)
+    Printout(QPrinter& printer, const QString& title, const PrintedIntroduction& introduction,
+             const ScheduleModel& model, const FormatSettings& settings)
         : model_(model),
           settings_(settings),
-          title_(std::move(title)),
-          summary_(std::move(summary)),
           page_(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
           font_(QGuiApplication::font(), &printer),
           heading_(font_),
-          table_(model, totalTexts(model, settings), font_, printer, page_.width()) {
+          table_(model, totalTexts(model, settings), font_, printer, page_.width()),
+          tableHeight_(page_.height() - table_.rowHeight() * 3 / 2) {  // above the foot
         heading_.setBold(true);
         heading_.setPointSizeF(font_.pointSizeF() * 3 / 2);
+        const int gap = table_.rowHeight();
+        placeText(printer, title, true, 0);
+        placeText(printer, introduction.summary, false, gap);
+        // The plan's lines together, as one paragraph of lines.
+        for (qsizetype line = 0; line < introduction.plan.size(); ++line) {
+            placeText(printer, introduction.plan.at(line), false, line == 0 ? gap : 0);
+        }
+        placeText(printer, introduction.savings, false, gap);
         const int chartWidth =
             std::min(page_.width(), kChartWidthPixels * printer.resolution() / kScreenDpi);
-        chart_ = QRect(0, 0, chartWidth, chartWidth / 2);
-        const int gap = table_.rowHeight();
-        titleHeight_ = QFontMetrics(heading_, &printer).boundingRect(page_, kWrap, title_).height();
-        summaryHeight_ =
-            QFontMetrics(font_, &printer).boundingRect(page_, kWrap, summary_).height();
-        chart_.moveTop(titleHeight_ + gap + summaryHeight_ + gap);
-        const int tableHeight = page_.height() - table_.rowHeight() * 3 / 2;  // above the foot
-        firstPageLines_ =
-            std::max(0, (tableHeight - chart_.bottom() - gap) / table_.rowHeight() - 1);
-        linesPerPage_ = std::max(1, tableHeight / table_.rowHeight() - 1);
+        place(Block{.chart = true, .rect = QRect(0, 0, chartWidth, chartWidth / 2)}, gap);
+
+        tableTop_ = openingBottom_ + gap;
+        firstPageLines_ = std::max(0, (tableHeight_ - tableTop_) / table_.rowHeight() - 1);
+        linesPerPage_ = std::max(1, tableHeight_ / table_.rowHeight() - 1);
         const int later = std::max(0, table_.lineCount() - firstPageLines_);
-        pageCount_ = 1 + (later + linesPerPage_ - 1) / linesPerPage_;
+        pageCount_ = openingPages_ + (later + linesPerPage_ - 1) / linesPerPage_;
     }
 
     int pageCount() const { return pageCount_; }
 
     void drawPage(QPainter& painter, int page) const {
-        int top = 0;
-        int line = 0;
-        int lines = firstPageLines_;
-        if (page == 0) {
-            drawOpening(painter);
-            top = chart_.bottom() + table_.rowHeight();
-        } else {
-            line = firstPageLines_ + (page - 1) * linesPerPage_;
-            lines = linesPerPage_;
-        }
-        const int end = std::min(line + lines, table_.lineCount());
-        if (line < end) {
-            table_.drawHeader(painter, top);
-        }
-        for (; line < end; ++line) {
-            top += table_.rowHeight();
-            table_.drawLine(painter, top, line);
+        drawOpening(painter, page);
+        const int tablePage = openingPages_ - 1;  // where the opening ends and the table begins
+        if (page >= tablePage) {
+            int top = 0;
+            int line = 0;
+            int lines = firstPageLines_;
+            if (page == tablePage) {
+                top = tableTop_;
+            } else {
+                line = firstPageLines_ + (page - tablePage - 1) * linesPerPage_;
+                lines = linesPerPage_;
+            }
+            const int end = std::min(line + lines, table_.lineCount());
+            if (line < end) {
+                table_.drawHeader(painter, top);
+            }
+            for (; line < end; ++line) {
+                top += table_.rowHeight();
+                table_.drawLine(painter, top, line);
+            }
         }
         painter.setFont(font_);
         const QRect foot(0, page_.bottom() - table_.rowHeight(), page_.width(), table_.rowHeight());
@@ -121,26 +129,66 @@ class Printout {
   private:
     static constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-    void drawOpening(QPainter& painter) const {
-        painter.setFont(heading_);
-        painter.drawText(page_, kWrap, title_);
-        painter.setFont(font_);
-        painter.drawText(page_.adjusted(0, titleHeight_ + table_.rowHeight(), 0, 0), kWrap,
-                         summary_);
-        painter.drawImage(chart_, chartForPaper(*model_.schedule(), settings_));
+    // A part of the opening: a paragraph of text, or the chart.
+    struct Block {
+        QString text{};
+        bool heading = false;
+        bool chart = false;
+        int page = 0;
+        QRect rect{};
+    };
+
+    void placeText(QPrinter& printer, const QString& text, bool heading, int gapBefore) {
+        if (text.isEmpty()) {
+            return;
+        }
+        const QFontMetrics metrics(heading ? heading_ : font_, &printer);
+        place(
+            Block{
+                .text = text, .heading = heading, .rect = metrics.boundingRect(page_, kWrap, text)},
+            gapBefore);
+    }
+
+    // Below the block placed before, `gapBefore` under it; at the top of the next page where it
+    // would reach into the table's foot. A page's first block has no gap above it.
+    void place(Block block, int gapBefore) {
+        int top = openingBottom_ > 0 ? openingBottom_ + gapBefore : 0;
+        if (top > 0 && top + block.rect.height() > tableHeight_) {
+            ++openingPages_;
+            top = 0;
+        }
+        block.page = openingPages_ - 1;
+        block.rect =
+            QRect(0, top, block.chart ? block.rect.width() : page_.width(), block.rect.height());
+        openingBottom_ = top + block.rect.height();
+        opening_.push_back(std::move(block));
+    }
+
+    void drawOpening(QPainter& painter, int page) const {
+        for (const Block& block : opening_) {
+            if (block.page != page) {
+                continue;
+            }
+            if (block.chart) {
+                painter.drawImage(block.rect, chartForPaper(*model_.schedule(), settings_));
+            } else {
+                painter.setFont(block.heading ? heading_ : font_);
+                painter.drawText(block.rect, kWrap, block.text);
+            }
+        }
     }
 
     const ScheduleModel& model_;
     const FormatSettings& settings_;
-    QString title_;
-    QString summary_;
     QRect page_;  // where the painter may draw, from (0, 0)
     QFont font_;
     QFont heading_;
     PrintedTable table_;
-    QRect chart_;
-    int titleHeight_ = 0;
-    int summaryHeight_ = 0;
+    int tableHeight_ = 0;  // the height the opening and the table may fill on a page
+    std::vector<Block> opening_;
+    int openingPages_ = 1;
+    int openingBottom_ = 0;  // below the opening's last block, on its last page
+    int tableTop_ = 0;
     int firstPageLines_ = 0;
     int linesPerPage_ = 1;
     int pageCount_ = 1;
@@ -148,13 +196,14 @@ class Printout {
 
 }  // namespace
 
-PrintResult printSchedule(QPrinter& printer, const QString& summary, const ScheduleModel& model,
-                          const FormatSettings& settings, const PrintProgress& progress) {
+PrintResult printSchedule(QPrinter& printer, const PrintedIntroduction& introduction,
+                          const ScheduleModel& model, const FormatSettings& settings,
+                          const PrintProgress& progress) {
     const QString title = QCoreApplication::translate("plimsa::SchedulePrint", "Payment schedule");
     if (printer.docName().isEmpty()) {
         printer.setDocName(title);
     }
-    const Printout printout(printer, title, summary, model, settings);
+    const Printout printout(printer, title, introduction, model, settings);
     const int pages = printout.pageCount();
     const auto goOn = [&progress, pages](int printed) {
         return !progress || progress(printed, pages);
@@ -172,13 +221,18 @@ PrintResult printSchedule(QPrinter& printer, const QString& summary, const Sched
             return PrintResult::Failed;
         }
         printout.drawPage(painter, page);
+        if (printer.printerState() == QPrinter::Error) {
+            painter.end();
+            return PrintResult::Failed;
+        }
         if (!goOn(page + 1) && page + 1 < pages) {
             printer.abort();
             painter.end();
             return PrintResult::Cancelled;
         }
     }
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    return painter.end() && printer.printerState() != QPrinter::Error ? PrintResult::Printed
+                                                                      : PrintResult::Failed;
 }
 
 }  // namespace plimsa

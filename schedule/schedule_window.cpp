@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,11 +21,13 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "calc/display_formats.h"
+#include "calc/plan_text.h"
 #include "calc/schedule_csv.h"
 #include "calc/unpaid_extras.h"
 #include "platform/accessibility.h"
@@ -32,6 +36,7 @@
 #include "platform/message_text.h"
 #include "schedule/csv_file_name.h"
 #include "schedule/extra_payments_panel.h"
+#include "schedule/print_outcome.h"
 #include "schedule/print_paper.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
@@ -55,6 +60,28 @@ QString frequencyWord(Period period) {
             break;
     }
     return ScheduleWindow::tr("monthly");
+}
+
+// The printout's lines of the plan, lump sums' dates as the table writes them; none without
+// extras.
+QStringList planTextOf(const Schedule& schedule, const FormatSettings& settings) {
+    QStringList lines;
+    for (const std::string& line :
+         planLines(schedule.loan.extras, settings,
+                   [](const CivilDate& date) { return dateText(date).toStdString(); })) {
+        lines.append(QString::fromStdString(line));
+    }
+    return lines;
+}
+
+// The folder the CSV dialog opens in: the one saved to last while it still exists, else the
+// user's documents folder, else home.
+QString csvStartFolder(const QString& lastFolder) {
+    if (!lastFolder.isEmpty() && QDir(lastFolder).exists()) {
+        return lastFolder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 // The sentences for the extras that paid nothing, with dates as the table writes them.
@@ -465,7 +492,8 @@ bool ScheduleWindow::saveCsv(const QString& path) const {
 
 void ScheduleWindow::saveCsvAs() {
     QFileDialog dialog(this, messageText(messages::kSaveScheduleCaption),
-                       tr("payment-schedule.csv"), tr("CSV files (*.csv);;All files (*)"));
+                       QDir(csvStartFolder(csvFolder_)).filePath(tr("payment-schedule.csv")),
+                       tr("CSV files (*.csv);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the suffix itself, so that its question before replacing a file is asked
     // of the file that will be written.
@@ -474,9 +502,14 @@ void ScheduleWindow::saveCsvAs() {
         return;
     }
     const QString path = csvFileName(dialog.selectedFiles().constFirst());
-    if (!path.isEmpty() && !saveCsv(path)) {
-        showMessage(messageText(messages::kScheduleNotSaved).arg(path));
+    if (path.isEmpty()) {
+        return;
     }
+    if (!saveCsv(path)) {
+        showMessage(messageText(messages::kScheduleNotSaved).arg(path));
+        return;
+    }
+    csvFolder_ = QFileInfo(path).absolutePath();
 }
 
 void ScheduleWindow::print(QPrinter& printer) {
@@ -489,21 +522,32 @@ void ScheduleWindow::print(QPrinter& printer) {
     ScheduleModel model(settings_);
     model.replaceSchedule([&printed]() noexcept { return &printed; });
     model.setView(model_->view());
+    const PrintedIntroduction introduction{summary(), planTextOf(printed, settings_),
+                                           savingsText()};
 
-    QProgressDialog progress(this);
-    progress.setWindowTitle(messageText(messages::kPrintScheduleCaption));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    printSchedule(printer, summary(), model, settings_, [&progress](int pagesPrinted, int pages) {
-        progress.setMaximum(pages);
-        progress.setLabelText(
-            tr("Printing page %1 of %2").arg(std::min(pagesPrinted + 1, pages)).arg(pages));
-        progress.setValue(pagesPrinted);
-        // The window repaints and Cancel is heard between pages.
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    });
+    int pagesDrawn = 0;
+    PrintResult result = PrintResult::Printed;
+    {
+        QProgressDialog progress(this);
+        progress.setWindowTitle(messageText(messages::kPrintScheduleCaption));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoReset(false);
+        result = printSchedule(
+            printer, introduction, model, settings_,
+            [&progress, &pagesDrawn](int pagesPrinted, int pages) {
+                pagesDrawn = pagesPrinted;
+                progress.setMaximum(pages);
+                progress.setLabelText(
+                    tr("Printing page %1 of %2").arg(std::min(pagesPrinted + 1, pages)).arg(pages));
+                progress.setValue(pagesPrinted);
+                // The window repaints and Cancel is heard between pages.
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            });
+    }
+    // Said once the progress dialog has gone.
+    concludePrint(result, printDestination(printer), pagesDrawn);
 }
 
 void ScheduleWindow::printWithDialog() {

@@ -70,7 +70,14 @@ class ScheduleWindow : public QWidget {
     void copySelectedRows() const;
     // The shown view as CSV; false when the file cannot be written.
     bool saveCsv(const QString& path) const;
-    // With a window-modal progress dialog whose Cancel stops the print between pages.
+    // The folder a CSV was last saved to from the dialog, where the dialog opens next (while
+    // it exists; else in the documents folder); empty for none.
+    QString csvFolder() const { return csvFolder_; }
+    void setCsvFolder(const QString& folder) { csvFolder_ = folder; }
+    // With a window-modal progress dialog whose Cancel stops the print between pages. The
+    // printout opens with the summary, the plan of extra payments and their savings. A failed
+    // print is reported, naming its file or printer; a cancelled one takes its partial file away
+    // or, on a printer, warns of the pages already sent.
     void print(QPrinter& printer);
 
     const ScheduleModel& model() const { return *model_; }
@@ -103,6 +110,7 @@ class ScheduleWindow : public QWidget {
     QDate lastChosenDate_;
     // The extra payments as read; none while an entry cannot be read.
     ExtraPayments plan_;
+    QString csvFolder_;
 
     ScheduleModel* model_ = nullptr;
     QLabel* summary_ = nullptr;

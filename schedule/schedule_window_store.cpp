@@ -22,6 +22,8 @@ const QString kLumpSums = QStringLiteral("ExtraLumpSums");
 const QString kYearly = QStringLiteral("Yearly");
 const QString kLowerPayment = QStringLiteral("LowerPayment");
 const QString kYes = QStringLiteral("1");
+// The folder a CSV was last saved to: where the save dialog opens.
+const QString kCsvFolder = QStringLiteral("CsvFolder");
 
 // Only a text is read: a value of another type (a list, bytes, a hand-written variant) reads as
 // an empty text, which is the default.
@@ -46,6 +48,7 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
                        ? ScheduleView::Yearly
                        : ScheduleView::Payments);
     window.setFirstPaymentDate(parseIsoDate(readText(*settings, QStringLiteral("FirstDate"))));
+    window.setCsvFolder(QString::fromStdString(readText(*settings, kCsvFolder)));
 
     ExtraPaymentsText extras;
     extras.everyPayment = readText(*settings, QStringLiteral("ExtraEveryPayment"));
@@ -83,6 +86,7 @@ void keepScheduleWindowChoices(const ScheduleWindow& window) {
                                                    ? kYearly
                                                    : QStringLiteral("Payments"));
     writeText(*settings, QStringLiteral("FirstDate"), isoDateText(window.firstPaymentDate()));
+    settings->setValue(kCsvFolder, window.csvFolder());
 
     const ExtraPaymentsText extras = window.extraPaymentsText();
     writeText(*settings, QStringLiteral("ExtraEveryPayment"), extras.everyPayment);

@@ -5,7 +5,8 @@
 // (schedule_placement.h) they go to the per-user store only, in the window's own group, which
 // the calculator's eight values never meet. Kept at best: a store that cannot be opened or
 // written is as if nothing were kept; a stored value that makes no sense reads as the default,
-// and a plan that does not read back leaves the window without extra payments.
+// and a plan that does not read back leaves the window without extra payments. The same group
+// keeps the folder a CSV was last saved to, where the save dialog opens.
 
 namespace plimsa {
 

@@ -154,6 +154,8 @@ TEST(StrictNumber, QuotedEntriesAreCutPastFortyCharactersAndKeepOneLine) {
         forty += "\u20ac";
     }
     EXPECT_EQ(quotedEntry(signs), forty + "\u2026");
+    // Bytes that are no UTF-8 are cut too, at four bytes a character.
+    EXPECT_EQ(quotedEntry(std::string(1000, '\x89')), std::string(160, '\x89') + "\u2026");
 }
 
 }  // namespace

@@ -482,6 +482,54 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 Sondertilgung mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 Sondertilgung mit jeder Rate ab Rate %2</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 Sondertilgung einmal jährlich, mit Rate %2 jedes Jahres</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 Sondertilgung einmal jährlich, mit der letzten Rate jedes Jahres</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Einmalzahlung von %1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Einmalzahlung von %1 mit der ersten Rate am oder nach dem %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>Die Sondertilgungen verkürzen die Laufzeit: Die Rate bleibt, und der Kredit endet früher.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>Die Sondertilgungen senken die Rate: Sie sinkt nach jeder jährlichen Sondertilgung und jeder Einmalzahlung, und der Kredit endet nicht später als ohne sie.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>Der Tilgungsplan konnte nicht in %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>Der Tilgungsplan konnte nicht auf dem Drucker %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>Der Druck wurde abgebrochen, und seine Datei %1 konnte nicht entfernt werden: Sie enthält nur die zuvor gedruckten Seiten.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>Der Druck wurde abgebrochen; die bereits an %1 gesendeten Seiten werden möglicherweise noch gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

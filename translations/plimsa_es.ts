@@ -472,6 +472,54 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Pruebe «plimsa-calc --help» para más información.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 extra con cada cuota</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 extra con cada cuota a partir de la cuota %2</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 extra una vez al año, con la cuota %2 de cada año</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 extra una vez al año, con la última cuota de cada año</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Pago único de %1 con la cuota %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Pago único de %1 con la primera cuota en o después del %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>Los pagos extra acortan el plazo: la cuota se mantiene y el préstamo termina antes.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>Los pagos extra reducen la cuota: baja después de cada pago extra anual y de cada pago único, y el préstamo no termina más tarde que sin ellos.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>No se pudo imprimir el cuadro de amortización en %1.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>No se pudo imprimir el cuadro de amortización en la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>Se canceló la impresión y su archivo %1 no se pudo eliminar: contiene solo las páginas impresas antes.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>Se canceló la impresión; las páginas ya enviadas a %1 aún pueden imprimirse.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -480,6 +480,54 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 de versement supplémentaire à chaque versement</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 de versement supplémentaire à chaque versement à partir du versement %2</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 de versement supplémentaire une fois par an, avec le versement %2 de chaque année</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 de versement supplémentaire une fois par an, avec le dernier versement de chaque année</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Versement exceptionnel de %1 avec le versement %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Versement exceptionnel de %1 avec le premier versement à partir du %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>Les versements supplémentaires raccourcissent la durée&#xa0;: le versement reste le même et le prêt se termine plus tôt.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>Les versements supplémentaires baissent le versement&#xa0;: il baisse après chaque versement supplémentaire annuel et chaque versement exceptionnel, et le prêt ne se termine pas plus tard que sans eux.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être imprimé dans %1.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>Le tableau d&apos;amortissement n&apos;a pas pu être imprimé sur l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>L&apos;impression a été annulée et son fichier %1 n&apos;a pas pu être supprimé&#xa0;: il ne contient que les pages imprimées auparavant.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>L&apos;impression a été annulée&#xa0;; les pages déjà envoyées à %1 peuvent encore s&apos;imprimer.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

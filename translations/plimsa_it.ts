@@ -471,6 +471,54 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 extra con ogni rata</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 extra con ogni rata dalla rata %2 in poi</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 extra una volta l&apos;anno, con la rata %2 di ogni anno</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 extra una volta l&apos;anno, con l&apos;ultima rata di ogni anno</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Versamento una tantum di %1 con la rata %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Versamento una tantum di %1 con la prima rata a partire dal %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>I versamenti extra riducono la durata: la rata resta uguale e il prestito termina prima.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>I versamenti extra riducono la rata: scende dopo ogni versamento extra annuale e ogni versamento una tantum, e il prestito non termina più tardi che senza di essi.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>Impossibile stampare il piano di ammortamento in %1.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>Impossibile stampare il piano di ammortamento sulla stampante %1.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>La stampa è stata annullata e non è stato possibile rimuovere il suo file %1: contiene solo le pagine stampate prima.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>La stampa è stata annullata; le pagine già inviate a %1 potrebbero essere stampate comunque.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

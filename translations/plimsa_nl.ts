@@ -471,6 +471,54 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 extra bij elke betaling</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 extra bij elke betaling vanaf betaling %2</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 extra eenmaal per jaar, bij betaling %2 van elk jaar</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 extra eenmaal per jaar, bij de laatste betaling van elk jaar</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Eenmalige betaling van %1 bij betaling %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Eenmalige betaling van %1 bij de eerste betaling op of na %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>De extra betalingen verkorten de looptijd: de betaling blijft gelijk en de lening loopt eerder af.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>De extra betalingen verlagen de betaling: die daalt na elke jaarlijkse extra betaling en elke eenmalige betaling, en de lening loopt niet later af dan zonder.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>Het aflossingsschema kon niet worden afgedrukt naar %1.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>Het aflossingsschema kon niet worden afgedrukt op printer %1.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>Het afdrukken is geannuleerd en het bestand %1 kon niet worden verwijderd: het bevat alleen de eerder afgedrukte pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>Het afdrukken is geannuleerd; de pagina&apos;s die al naar %1 zijn gestuurd, kunnen nog worden afgedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

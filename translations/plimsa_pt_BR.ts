@@ -471,6 +471,54 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
     </message>
+    <message>
+        <source>%1 extra with every payment</source>
+        <translation>%1 extra a cada parcela</translation>
+    </message>
+    <message>
+        <source>%1 extra with every payment from payment %2 on</source>
+        <translation>%1 extra a cada parcela a partir da parcela %2</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with payment %2 of each year</source>
+        <translation>%1 extra uma vez por ano, na parcela %2 de cada ano</translation>
+    </message>
+    <message>
+        <source>%1 extra once a year, with the last payment of each year</source>
+        <translation>%1 extra uma vez por ano, na última parcela de cada ano</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with payment %2</source>
+        <translation>Pagamento avulso de %1 na parcela %2</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 with the first payment on or after %2</source>
+        <translation>Pagamento avulso de %1 na primeira parcela em ou após %2</translation>
+    </message>
+    <message>
+        <source>The extra payments shorten the term: the payment stays and the loan ends sooner.</source>
+        <translation>Os pagamentos extras reduzem o prazo: a parcela continua a mesma e o empréstimo termina antes.</translation>
+    </message>
+    <message>
+        <source>The extra payments lower the payment: it falls after each yearly extra payment and lump sum, and the loan ends no later than without them.</source>
+        <translation>Os pagamentos extras reduzem a parcela: ela cai após cada pagamento extra anual e cada pagamento avulso, e o empréstimo não termina depois do que terminaria sem eles.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed to %1.</source>
+        <translation>Não foi possível imprimir a tabela de amortização em %1.</translation>
+    </message>
+    <message>
+        <source>The payment schedule could not be printed on %1.</source>
+        <translation>Não foi possível imprimir a tabela de amortização na impressora %1.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled, and its file %1 could not be removed: it holds only the pages printed before.</source>
+        <translation>A impressão foi cancelada e não foi possível remover o arquivo %1: ele contém só as páginas impressas antes.</translation>
+    </message>
+    <message>
+        <source>The print was cancelled; the pages already sent to %1 may still print.</source>
+        <translation>A impressão foi cancelada; as páginas já enviadas para %1 ainda podem ser impressas.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -69,7 +69,7 @@ void printLargestSchedule(benchmark::State& state) {
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         plimsa::printSchedule(
-            printer, QStringLiteral("The largest schedule"), model, settings,
+            printer, {QStringLiteral("The largest schedule")}, model, settings,
             [&](int printed, int pages) {
                 pageCount = pages;
                 if (printed == 1) {

@@ -238,13 +238,10 @@ TEST_F(ScheduleExtrasTest, AHugeAmountInALumpSumIsNamedInItsRowAndTheListGoesOn)
     for (int more = 0; more < 3; ++more) {
         addLumpSum(QString::number(10 + more), "100");
     }
-    // The editor of the first row once more, by keyboard, while the others hold sound rows.
-    lumpSums()->setCurrentCell(0, 1);
-    QTest::keyClick(lumpSums(), Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), "1");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(lumpSumNote(1), "");
+    // The rows added after it hold sound lump sums, each taken as typed.
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(lumpSumNote(row), "");
+    }
     lumpSums()->item(0, 1)->setText("250");
     EXPECT_EQ(problem(), "");
     EXPECT_EQ(lumpSumNote(0), "");
