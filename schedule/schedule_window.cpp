@@ -413,9 +413,9 @@ QString ScheduleWindow::summary() const {
     const Schedule& schedule = *outcome_.schedule;
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
     const int payments = static_cast<int>(schedule.rows.size());
-    // The payment the loan ends with, where extras lowered it.
+    // Where extras lowered the payment, the scheduled payment after its last change.
     const bool lowered = schedule.extras && schedule.extras->savings.payment;
-    const Cents finalPayment =
+    const Cents latestPayment =
         lowered ? *schedule.extras->savings.payment : schedule.scheduledPaymentCents;
     const QString terms =
         lowered ? tr("%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6", nullptr, payments)
@@ -428,9 +428,9 @@ QString ScheduleWindow::summary() const {
             .arg(frequencyWord(schedule.loan.period, payments),
                  money(schedule.scheduledPaymentCents));
     if (lowered) {
-        text = text.arg(money(finalPayment));
+        text = text.arg(money(latestPayment));
     }
-    if (const Cents last = schedule.rows.back().amounts.paid; last != finalPayment) {
+    if (const Cents last = schedule.rows.back().amounts.paid; last != latestPayment) {
         text += tr(", the last %1").arg(money(last));
     }
     return text + tr("; total paid %1, interest %2")
