@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/display_formats.h"
 #include "calc/messages.h"
 #include "calc/schedule.h"
 
@@ -12,10 +11,6 @@ namespace {
 
 std::string yearlyAtFault(Period period) {
     return withArguments(messages::kExtraYearlyAt, {std::to_string(periodsPerYear(period))});
-}
-
-std::string countText(int count, const Message& one, const Message& many) {
-    return count == 1 ? translated(one) : withArguments(many, {std::to_string(count)});
 }
 
 }  // namespace
@@ -91,42 +86,6 @@ PaymentTime timeOfPayments(int payments, Period period) {
             break;
     }
     return time;
-}
-
-std::string paymentTimeText(const PaymentTime& time) {
-    std::string text;
-    const auto add = [&text](int count, const Message& one, const Message& many) {
-        if (count == 0) {
-            return;
-        }
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += countText(count, one, many);
-    };
-    add(time.years, messages::kOneYear, messages::kYearsCount);
-    add(time.months, messages::kOneMonth, messages::kMonthsCount);
-    add(time.weeks, messages::kOneWeek, messages::kWeeksCount);
-    return text.empty() ? translated(messages::kNoTime) : text;
-}
-
-std::string savingsSentence(const ExtraSavings& savings, const FormatSettings& settings,
-                            const std::string& lastDateText) {
-    const std::string interest = currencyFormat(centsValue(savings.interest), settings);
-    std::string text;
-    if (savings.payments <= 0) {
-        text = withArguments(messages::kSavingsInterest, {interest});
-    } else if (lastDateText.empty()) {
-        text = withArguments(messages::kSavingsSooner, {interest, paymentTimeText(savings.time)});
-    } else {
-        text = withArguments(messages::kSavingsSoonerOn,
-                             {interest, paymentTimeText(savings.time), lastDateText});
-    }
-    if (savings.payment) {
-        text += withArguments(messages::kSavingsLowerPayment,
-                              {currencyFormat(centsValue(*savings.payment), settings)});
-    }
-    return text;
 }
 
 }  // namespace plimsa

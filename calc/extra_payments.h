@@ -81,6 +81,14 @@ struct PaymentTime {
 
 PaymentTime timeOfPayments(int payments, Period period);
 
+// Why the payment stayed the same under ExtraEffect::LowerPayment. It falls only after a
+// payment that carries a yearly extra or a lump sum and leaves a balance; an extra with every
+// payment ends the loan sooner instead.
+enum class PaymentKept {
+    EveryPaymentOnly,   // the plan has no yearly extra or lump sum
+    NoneBeforeTheLast,  // none of them was paid before the loan's last payment
+};
+
 // What the extras save against the same loan without them.
 struct ExtraSavings {
     Cents interest = 0;                   // interest not paid
@@ -90,6 +98,9 @@ struct ExtraSavings {
     // Under ExtraEffect::LowerPayment, once the payment has fallen: the payment after the last
     // change.
     std::optional<Cents> payment{};
+    // Under ExtraEffect::LowerPayment when it has not: why.
+    std::optional<PaymentKept> paymentKept{};
+    Cents extraPaid = 0;  // all that the extras paid, beyond the regular payments
 
     friend bool operator==(const ExtraSavings&, const ExtraSavings&) = default;
 };
@@ -111,13 +122,5 @@ struct ExtraOutcome {
 // The first fault of a plan, as the plan's reading words it; nothing for a plan the schedule can
 // apply.
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period);
-
-// The savings in a sentence, such as "Paying extra saves $41,210.77 interest; the loan ends 6
-// years 2 months sooner, on 1 March 2050". `lastDateText` is the new last payment's date as the
-// front end writes dates; empty leaves the date out.
-std::string savingsSentence(const ExtraSavings& savings, const FormatSettings& settings,
-                            const std::string& lastDateText);
-// "6 years 2 months", "1 year", "10 weeks"; "no time" for nothing.
-std::string paymentTimeText(const PaymentTime& time);
 
 }  // namespace plimsa

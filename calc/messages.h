@@ -14,13 +14,22 @@
 // outcome, an exception's text), and there a translation can be found from the text alone.
 // A "%1" or "%2" in a text is filled in by withArguments, in the manner of QString::arg.
 //
-// The engine words every message through translated(), which gives the text in the language a
-// front has set with setMessageTranslator (the windows: Qt's translators; plimsa-calc: its own
-// catalogues), and the English text where none is set.
+// A message about a number of things ("%1 payment(s)") is written with
+// PLIMSA_TRANSLATE_N_NOOP, the arguments of QT_TRANSLATE_N_NOOP, so that lupdate gives it a
+// translation for each plural form of a language, chosen by the count as Qt chooses it. Its "%1"
+// is the count, grouped as the region groups digits: Qt's own "%n" would be written in plain
+// digits. In English, without a translation, "(s)" is dropped for a count of 1 and is an "s"
+// otherwise.
+//
+// The engine words every message through translated() and translatedCount(), which give the
+// text in the language a front has set with setMessageTranslator (the windows: Qt's
+// translators; plimsa-calc: its own catalogues), and the English text where none is set.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "calc/format_settings.h"
 
 namespace plimsa {
 
@@ -35,15 +44,37 @@ struct Message {
         context, text                        \
     }
 
-// Gives a message's text in the user's language, or null for the English text.
+// A message whose words depend on a count: written the same way, marked for lupdate apart.
+#define PLIMSA_TRANSLATE_N_NOOP(context, text) \
+    ::plimsa::Message {                        \
+        context, text                          \
+    }
+
+// Gives a message's text in the user's language, or its English text where there is none.
 using MessageTranslator = std::string (*)(const Message& message);
+// Gives the form of a counted message's text for `count` in the user's language, or its English
+// text, "(s)" and all, where there is none.
+using CountedMessageTranslator = std::string (*)(const Message& message, int count);
 
 // Sets the language every message is worded in from now on; null for English. A front sets it
 // once at its start, before it runs any command.
-void setMessageTranslator(MessageTranslator translator) noexcept;
+void setMessageTranslator(MessageTranslator translator,
+                          CountedMessageTranslator countedTranslator) noexcept;
 
 // The message's text in the language set, or its English text.
 std::string translated(const Message& message);
+
+// A counted message's text for `count` in the language set, its "%1" not yet filled; in English
+// its singular for 1 and its plural otherwise.
+std::string translatedCount(const Message& message, int count);
+
+// The English form for `count` of a text that marks its plural's ending as "(s)".
+std::string englishCountForm(std::string_view text, int count);
+
+// The counted message's text for `count` with "%1" the count grouped as `settings` group
+// digits ("8,013 years") and "%2".."%9" the further arguments.
+std::string withCount(const Message& message, int count, const FormatSettings& settings,
+                      std::initializer_list<std::string_view> arguments = {});
 
 // The translated text with "%1".."%9" replaced by the arguments in their order; the arguments
 // themselves are not searched again. A placeholder without an argument stays as it is.
@@ -98,7 +129,7 @@ inline constexpr Message kBadDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The first payment date must be a real date of the years 1 to 9999.");
 
 // Extra payments: a plan that cannot be read, and what the plan saves. The savings sentence is
-// one of the first three, with the last appended when the payment fell.
+// one of the first three, with the next appended when the payment fell.
 inline constexpr Message kExtraNegative =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Extra payments cannot be negative.");
 inline constexpr Message kExtraTooLarge =
@@ -132,13 +163,23 @@ inline constexpr Message kFieldLumpSumAt =
 inline constexpr Message kFieldLumpSumAmount =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Lump sum %1, amount");
 inline constexpr Message kSavingsInterest =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying extra saves %1 interest");
-inline constexpr Message kSavingsSooner =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying extra saves %1 interest; the loan ends %2 sooner");
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Paying %1 extra in all saves %2 interest");
+inline constexpr Message kSavingsSooner = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "Paying %1 extra in all saves %2 interest; the loan ends %3 sooner");
 inline constexpr Message kSavingsSoonerOn = PLIMSA_TRANSLATE_NOOP(
-    "Plimsa", "Paying extra saves %1 interest; the loan ends %2 sooner, on %3");
+    "Plimsa", "Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4");
 inline constexpr Message kSavingsLowerPayment =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "; the payment falls to %1");
+// Appended instead when the payment was to fall and did not: the plan has only an extra with
+// every payment, or none of its yearly extras and lump sums came before the loan's last payment.
+inline constexpr Message kSavingsEveryPaymentLowersNothing = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "; the payment stays the same: an extra with every payment never lowers it, only a yearly "
+    "extra or a lump sum does");
+inline constexpr Message kSavingsNothingLowered = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "; the payment stays the same: no yearly extra or lump sum is paid before the loan's last "
+    "payment");
 // The plan in words, a line for each extra and one for its effect (calc/plan_text.h): the
 // printout's opening.
 inline constexpr Message kPlanEveryPayment =
@@ -160,12 +201,9 @@ inline constexpr Message kPlanLowersPayment = PLIMSA_TRANSLATE_NOOP(
     "The extra payments lower the payment: it falls after each yearly extra payment and lump "
     "sum, and the loan ends no later than without them.");
 // A stretch of time in the savings sentence: "6 years 2 months", "1 year 10 weeks".
-inline constexpr Message kOneYear = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 year");
-inline constexpr Message kYearsCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 years");
-inline constexpr Message kOneMonth = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 month");
-inline constexpr Message kMonthsCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 months");
-inline constexpr Message kOneWeek = PLIMSA_TRANSLATE_NOOP("Plimsa", "1 week");
-inline constexpr Message kWeeksCount = PLIMSA_TRANSLATE_NOOP("Plimsa", "%1 weeks");
+inline constexpr Message kYearsOfTime = PLIMSA_TRANSLATE_N_NOOP("Plimsa", "%1 year(s)");
+inline constexpr Message kMonthsOfTime = PLIMSA_TRANSLATE_N_NOOP("Plimsa", "%1 month(s)");
+inline constexpr Message kWeeksOfTime = PLIMSA_TRANSLATE_N_NOOP("Plimsa", "%1 week(s)");
 inline constexpr Message kNoTime = PLIMSA_TRANSLATE_NOOP("Plimsa", "no time");
 
 // The schedule window's chart: the title of its money axis (with the currency symbol), what it

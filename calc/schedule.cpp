@@ -371,6 +371,16 @@ ExtraSavings savingsAgainst(const Schedule& without, const Schedule& with,
     savings.time = timeOfPayments(std::max(savings.payments, 0), with.loan.period);
     savings.lastDate = with.rows.back().date;
     savings.payment = loweredPayment;
+    savings.extraPaid = with.totals.extra;
+    const ExtraPayments& plan = with.loan.extras;
+    if (plan.effect == ExtraEffect::LowerPayment && !loweredPayment) {
+        // Only a yearly extra or a lump sum lowers the payment (Builder::fillRows).
+        const bool lowersAny =
+            plan.everyYear > 0 || std::any_of(plan.lumpSums.begin(), plan.lumpSums.end(),
+                                              [](const LumpSum& lump) { return lump.amount > 0; });
+        savings.paymentKept =
+            lowersAny ? PaymentKept::NoneBeforeTheLast : PaymentKept::EveryPaymentOnly;
+    }
     return savings;
 }
 

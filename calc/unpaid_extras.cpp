@@ -3,11 +3,16 @@
 #include <utility>
 #include <variant>
 
+#include "calc/display_formats.h"
 #include "calc/messages.h"
 
 namespace plimsa {
 
-UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& dateText) {
+UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const FormatSettings& settings,
+                                  const DateText& dateText) {
+    const auto number = [&settings](int count) {
+        return countFormat(static_cast<Extended>(count), settings);
+    };
     UnpaidExtraNotes notes;
     if (!schedule.extras) {
         return notes;
@@ -16,12 +21,11 @@ UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& date
     const ExtraOutcome& outcome = *schedule.extras;
     if (plan.everyPayment > 0 && !outcome.everyPaymentPaid) {
         notes.everyPayment = withArguments(messages::kExtraNeverReachedEveryPayment,
-                                           {std::to_string(plan.everyPaymentFrom)});
+                                           {number(plan.everyPaymentFrom)});
     }
     if (plan.everyYear > 0 && !outcome.everyYearPaid) {
         const int at = plan.everyYearAt.value_or(periodsPerYear(schedule.loan.period));
-        notes.everyYear =
-            withArguments(messages::kExtraNeverReachedEveryYear, {std::to_string(at)});
+        notes.everyYear = withArguments(messages::kExtraNeverReachedEveryYear, {number(at)});
     }
     notes.lumpSums.resize(plan.lumpSums.size());
     for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
@@ -29,9 +33,8 @@ UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& date
         if (lump.amount <= 0 || (i < outcome.lumpSumsPaid.size() && outcome.lumpSumsPaid[i])) {
             continue;
         }
-        if (const auto* number = std::get_if<int>(&lump.at)) {
-            notes.lumpSums[i] =
-                withArguments(messages::kExtraNeverReachedLumpSum, {std::to_string(*number)});
+        if (const auto* at = std::get_if<int>(&lump.at)) {
+            notes.lumpSums[i] = withArguments(messages::kExtraNeverReachedLumpSum, {number(*at)});
         } else {
             const std::string date = dateText(std::get<CivilDate>(lump.at));
             notes.lumpSums[i] = withArguments(schedule.loan.firstPaymentDate
@@ -43,8 +46,10 @@ UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& date
     return notes;
 }
 
-std::vector<std::string> unpaidExtraSentences(const Schedule& schedule, const DateText& dateText) {
-    UnpaidExtraNotes notes = unpaidExtraNotes(schedule, dateText);
+std::vector<std::string> unpaidExtraSentences(const Schedule& schedule,
+                                              const FormatSettings& settings,
+                                              const DateText& dateText) {
+    UnpaidExtraNotes notes = unpaidExtraNotes(schedule, settings, dateText);
     std::vector<std::string> sentences;
     for (std::string* note : {&notes.everyPayment, &notes.everyYear}) {
         if (!note->empty()) {

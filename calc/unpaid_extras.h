@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/civil_date.h"
+#include "calc/format_settings.h"
 #include "calc/schedule.h"
 
 namespace plimsa {
@@ -18,16 +19,20 @@ using DateText = std::function<std::string(const CivilDate&)>;
 
 // The sentence for each extra of the plan whose amount is above zero but which paid nothing,
 // in the place of that extra; empty where it paid or is not set, and everywhere for a schedule
-// without extras. The window shows each beside its extra.
+// without extras. Payment numbers are grouped as `settings` group digits ("payment 1,200").
+// The window shows each beside its extra.
 struct UnpaidExtraNotes {
     std::string everyPayment;
     std::string everyYear;
     std::vector<std::string> lumpSums;  // one for each lump sum of the plan, in its order
 };
 
-UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const DateText& dateText);
+UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const FormatSettings& settings,
+                                  const DateText& dateText);
 
 // Those sentences that are not empty, in that order: the kinds', then the lump sums'.
-std::vector<std::string> unpaidExtraSentences(const Schedule& schedule, const DateText& dateText);
+std::vector<std::string> unpaidExtraSentences(const Schedule& schedule,
+                                              const FormatSettings& settings,
+                                              const DateText& dateText);
 
 }  // namespace plimsa

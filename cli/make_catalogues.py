@@ -8,7 +8,8 @@ compiled in instead, from the same .ts files. Each language becomes a table of (
 text) -> translation sorted by its key's bytes, which the program searches (cli/catalogue.cpp),
 and FUNCTION (declared by the caller) gives the languages in the order of their names. Only the
 "Plimsa" context is kept, the one every message plimsa-calc prints is in, and only finished
-translations: an unfinished one stays English, as it does in the windows' release.
+translations: an unfinished one stays English, as it does in the windows' release. A counted text
+(numerus="yes") keeps its forms, and each language names the rule Qt chooses among them by.
 """
 
 import os
@@ -17,6 +18,17 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 CONTEXT = "Plimsa"
+# Qt's plural rule of each shipped language, as cli/catalogue.h names it, with its number of
+# forms: 1 alone is singular, or 0 and 1 are.
+PLURAL_RULES = {
+    "de": "OneIsSingular",
+    "es": "OneIsSingular",
+    "it": "OneIsSingular",
+    "nl": "OneIsSingular",
+    "fr": "ZeroAndOneAreSingular",
+    "pt_BR": "ZeroAndOneAreSingular",
+}
+PLURAL_FORMS = 2
 ESCAPES = {"\n": "\\n", "\r": "\\r", "\t": "\\t"}
 
 
@@ -32,21 +44,30 @@ def text_of(element):
 
 
 def finished_translations(path):
-    """The (context, source) -> translation pairs of one .ts that plimsa-calc can use."""
+    """The (context, source) -> translation pairs of one .ts that plimsa-calc can use: a text, or
+    a counted text's list of forms."""
     entries = {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         if context.findtext("name") != CONTEXT:
             continue
         for message in context.iter("message"):
             translation = message.find("translation")
-            # A comment makes another key than the (context, text) a Message is looked up by;
-            # plural forms are not used in this context.
+            # A comment makes another key than the (context, text) a Message is looked up by.
             if (translation is None or translation.get("type") is not None
-                    or message.get("numerus") == "yes" or message.find("comment") is not None):
+                    or message.find("comment") is not None):
+                continue
+            key = (CONTEXT, text_of(message.find("source")))
+            if message.get("numerus") == "yes":
+                forms = [text_of(form) for form in translation.iter("numerusform")]
+                if len(forms) != PLURAL_FORMS:
+                    sys.exit("make_catalogues: %s has %d forms for %r, not %d"
+                             % (path, len(forms), key[1], PLURAL_FORMS))
+                if all(forms):
+                    entries[key] = forms
                 continue
             text = text_of(translation)
             if text:
-                entries[(CONTEXT, text_of(message.find("source")))] = text
+                entries[key] = text
     return entries
 
 
@@ -80,6 +101,7 @@ def catalogue_source(function, ts_files):
         "",
         "#include <array>",
         "#include <span>",
+        "#include <string_view>",
         "",
         '#include "cli/catalogue.h"',
         "",
@@ -90,19 +112,31 @@ def catalogue_source(function, ts_files):
     ]
     languages = sorted((language_of(path), path) for path in ts_files)
     for index, (language, path) in enumerate(languages):
+        if language not in PLURAL_RULES:
+            sys.exit("make_catalogues: no plural rule is known for %s" % language)
         entries = finished_translations(path)
         keys = sorted(entries, key=lambda key: (key[0].encode("utf-8"), key[1].encode("utf-8")))
+        counted = [key for key in keys if isinstance(entries[key], list)]
+        for number, key in enumerate(counted):
+            forms = ", ".join(cpp_string(form) for form in entries[key])
+            lines.append("constexpr std::array<std::string_view, %d> kForms%d_%d = {%s};"
+                         % (len(entries[key]), index, number, forms))
         lines.append("// %s: %d finished translations." % (language, len(keys)))
         lines.append("constexpr std::array<CatalogueEntry, %d> kEntries%d = {{" % (len(keys), index))
         for key in keys:
             lines.append("    {%s," % cpp_string(key[0]))
             lines.append("     %s," % cpp_string(key[1]))
-            lines.append("     %s}," % cpp_string(entries[key]))
+            if key in counted:
+                lines.append("     {},")
+                lines.append("     kForms%d_%d}," % (index, counted.index(key)))
+            else:
+                lines.append("     %s}," % cpp_string(entries[key]))
         lines.append("}};")
         lines.append("")
     lines.append("constexpr std::array<Catalogue, %d> kCatalogues = {{" % len(languages))
     for index, (language, _) in enumerate(languages):
-        lines.append("    {%s, kEntries%d}," % (cpp_string(language), index))
+        lines.append("    {%s, PluralRule::%s, kEntries%d},"
+                     % (cpp_string(language), PLURAL_RULES[language], index))
     lines.append("}};")
     lines.append("")
     lines.append("}  // namespace")

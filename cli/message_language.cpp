@@ -24,11 +24,24 @@ std::string translatedByCatalogue(const Message& message) {
         findTranslation(*catalogue, message.context, message.text).value_or(message.text));
 }
 
+std::string countedByCatalogue(const Message& message, int count) {
+    const Catalogue* const catalogue = messageCatalogue.load();
+    if (catalogue == nullptr) {
+        return message.text;
+    }
+    return std::string(findCountedTranslation(*catalogue, message.context, message.text, count)
+                           .value_or(message.text));
+}
+
 }  // namespace
 
 void setMessageCatalogue(const Catalogue* catalogue) {
     messageCatalogue.store(catalogue);
-    setMessageTranslator(catalogue != nullptr ? &translatedByCatalogue : nullptr);
+    if (catalogue != nullptr) {
+        setMessageTranslator(&translatedByCatalogue, &countedByCatalogue);
+    } else {
+        setMessageTranslator(nullptr, nullptr);
+    }
 }
 
 const Catalogue* userCatalogue(std::span<const Catalogue> catalogues) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/display_formats.h"
+#include "calc/savings_text.h"
 #include "calc/schedule_columns.h"
 #include "calc/unpaid_extras.h"
 #include "cli/report.h"
@@ -99,7 +100,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
         // The sentence ends here, on a line of its own.
         text += "\n" + savingsSentence(savings, settings, isoDateText(savings.lastDate)) + ".\n";
         const auto iso = [](const CivilDate& date) { return isoDateText(date); };
-        for (const std::string& sentence : unpaidExtraSentences(schedule, iso)) {
+        for (const std::string& sentence : unpaidExtraSentences(schedule, settings, iso)) {
             text += sentence + "\n";
         }
     }
@@ -156,14 +157,21 @@ nlohmann::ordered_json savingsJson(const Schedule& schedule) {
     } else {
         time["weeks"] = savings.time.weeks;
     }
+    nlohmann::ordered_json kept = nullptr;
+    if (savings.paymentKept) {
+        kept = *savings.paymentKept == PaymentKept::EveryPaymentOnly ? "every-payment-only"
+                                                                     : "none-before-the-last";
+    }
     return {
         {"interest", jsonMoney(savings.interest)},
+        {"extraPaid", jsonMoney(savings.extraPaid)},
         {"payments", savings.payments},
         {"time", std::move(time)},
         {"lastDate", savings.lastDate ? nlohmann::ordered_json(isoDateText(*savings.lastDate))
                                       : nlohmann::ordered_json(nullptr)},
         {"payment", savings.payment ? nlohmann::ordered_json(jsonMoney(*savings.payment))
                                     : nlohmann::ordered_json(nullptr)},
+        {"paymentKept", std::move(kept)},
     };
 }
 

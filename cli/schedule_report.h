@@ -26,8 +26,10 @@ nlohmann::ordered_json scheduleTotalsJson(const Schedule& schedule);
 // The extra payments as read: amounts as numbers, a lump sum's place as its payment number or
 // its date's text, the effect as "shorten-term" or "lower-payment".
 nlohmann::ordered_json extrasJson(const ExtraPayments& extras);
-// What the extras of a schedule that carries them save: "interest", "payments", "time" (years
-// and months, or years and weeks), "lastDate" and the lowered "payment" (null when none).
+// What the extras of a schedule that carries them save: "interest", with "extraPaid" (all the
+// extras paid), "payments", "time" (years and months, or years and weeks), "lastDate", the
+// lowered "payment" (null when none) and, where the payment was to fall and did not,
+// "paymentKept": "every-payment-only" or "none-before-the-last" (null otherwise).
 nlohmann::ordered_json savingsJson(const Schedule& schedule);
 
 }  // namespace plimsa::cli

@@ -4,7 +4,8 @@
 // more than the plan sets at that payment, and exactly that before the last payment; the
 // balance falls by the principal, never below 0, and ends at 0; the totals and years add up the
 // extra parts too. Shortening the term gives no more payments and no more interest than the same
-// loan without extras, and the savings and the balances without extras are that loan's.
+// loan without extras, and the savings (the extra paid in all among them) and the balances
+// without extras are that loan's.
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,11 @@ void checkSchedule(const Schedule& schedule, const Schedule& without) {
            "the balances without extras not that loan's");
     expect(outcome.savings.interest == without.totals.interest - schedule.totals.interest,
            "saved interest not the difference of the two loans' interest");
+    expect(outcome.savings.extraPaid == schedule.totals.extra,
+           "the extra paid in all not the rows' extras");
+    expect(outcome.savings.paymentKept.has_value() ==
+               (plan.effect == ExtraEffect::LowerPayment && !outcome.savings.payment),
+           "a reason the payment stays where it was not to fall, or where it fell");
     expect(schedule.rows.size() <= without.rows.size(), "more payments than without extras");
     if (plan.effect == ExtraEffect::ShortenTerm) {
         expect(outcome.savings.payments ==

@@ -14,4 +14,11 @@ inline QString messageText(const Message& message) {
     return QCoreApplication::translate(message.context, message.text);
 }
 
+// A window's counted text for `count`, as tr(text, nullptr, count) gives it: a
+// translation's form stays as it is; the English text, which marks its plural's ending as
+// "(s)", drops it for 1 and spells it "s" otherwise. Its "%1" is still to be filled.
+inline QString countForm(const QString& text, int count) {
+    return QString::fromStdString(englishCountForm(text.toStdString(), count));
+}
+
 }  // namespace plimsa

@@ -21,6 +21,11 @@ std::string translatedMessage(const Message& message) {
     return messageText(message).toStdString();
 }
 
+// Qt chooses the form for the count by the language's rule; the engine writes the count itself.
+std::string translatedCountedMessage(const Message& message, int count) {
+    return QCoreApplication::translate(message.context, message.text, nullptr, count).toStdString();
+}
+
 // The language a translation file is for, by its name: ":/i18n/plimsa_pt_BR.qm" -> "pt_BR".
 QString languageOfFile(const QString& path) {
     const QString name = QFileInfo(path).completeBaseName();
@@ -62,7 +67,7 @@ QString installTranslations(const QStringList& uiLanguages) {
         if (!installOwned(translator)) {
             break;
         }
-        setMessageTranslator(&translatedMessage);
+        setMessageTranslator(&translatedMessage, &translatedCountedMessage);
         installQtTranslations(QLocale(chosen));
         return chosen;
     }
@@ -75,7 +80,7 @@ QString installTranslations(const QStringList& uiLanguages) {
 }
 
 void removeTranslations() {
-    setMessageTranslator(nullptr);
+    setMessageTranslator(nullptr, nullptr);
     // Each translator installed here is a child of the application; deleting it uninstalls it.
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
         QString(), Qt::FindDirectChildrenOnly));

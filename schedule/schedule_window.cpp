@@ -28,6 +28,7 @@
 
 #include "calc/display_formats.h"
 #include "calc/plan_text.h"
+#include "calc/savings_text.h"
 #include "calc/schedule_csv.h"
 #include "calc/unpaid_extras.h"
 #include "platform/accessibility.h"
@@ -50,16 +51,18 @@ namespace {
 
 const QDate kNoDate(1, 1, 1);
 
-QString frequencyWord(Period period) {
+// How often the payments come, said of `count` payments: a language whose adjectives agree
+// with their noun has a form for one and one for more.
+QString frequencyWord(Period period, int count) {
     switch (period) {
         case Period::Weekly:
-            return ScheduleWindow::tr("weekly");
+            return ScheduleWindow::tr("weekly", nullptr, count);
         case Period::Fortnightly:
-            return ScheduleWindow::tr("fortnightly");
+            return ScheduleWindow::tr("fortnightly", nullptr, count);
         case Period::Monthly:
             break;
     }
-    return ScheduleWindow::tr("monthly");
+    return ScheduleWindow::tr("monthly", nullptr, count);
 }
 
 // The printout's lines of the plan, lump sums' dates as the table writes them; none without
@@ -85,11 +88,11 @@ QString csvStartFolder(const QString& lastFolder) {
 }
 
 // The sentences for the extras that paid nothing, with dates as the table writes them.
-UnpaidExtraNotes unpaidNotesOf(const ScheduleOutcome& outcome) {
+UnpaidExtraNotes unpaidNotesOf(const ScheduleOutcome& outcome, const FormatSettings& settings) {
     if (!outcome.schedule) {
         return {};
     }
-    return unpaidExtraNotes(*outcome.schedule,
+    return unpaidExtraNotes(*outcome.schedule, settings,
                             [](const CivilDate& date) { return dateText(date).toStdString(); });
 }
 
@@ -415,28 +418,39 @@ void ScheduleWindow::refresh() {
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
-    extras_->showOutcome(savingsText(), unpaidNotesOf(outcome_));
+    extras_->showOutcome(savingsText(), unpaidNotesOf(outcome_, settings_));
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
         needsRows->setEnabled(outcome_.schedule.has_value());
     }
 }
 
-// One line: the terms, the payments and the totals; or why there is no schedule.
+// One line: the terms, the payments and the totals; or why there is no schedule. Where extra
+// payments lowered the payment, it says from what to what.
 QString ScheduleWindow::summary() const {
     if (!outcome_.schedule) {
         return QString::fromStdString(outcome_.message);
     }
     const Schedule& schedule = *outcome_.schedule;
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
+    const int payments = static_cast<int>(schedule.rows.size());
+    // Where extras lowered the payment, the scheduled payment after its last change.
+    const bool lowered = schedule.extras && schedule.extras->savings.payment;
+    const Cents latestPayment =
+        lowered ? *schedule.extras->savings.payment : schedule.scheduledPaymentCents;
+    const QString terms =
+        lowered ? tr("%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6", nullptr, payments)
+                : tr("%1 at %2% a year: %3 %4 payment(s) of %5", nullptr, payments);
     QString text =
-        tr("%1 at %2% a year: %3 %4 payments of %5")
+        countForm(terms, payments)
             .arg(money(schedule.amountCents),
                  QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
-            .arg(QString::fromStdString(
-                countFormat(static_cast<Extended>(schedule.rows.size()), settings_)))
-            .arg(frequencyWord(schedule.loan.period), money(schedule.scheduledPaymentCents));
-    if (const Cents last = schedule.rows.back().amounts.paid;
-        last != schedule.scheduledPaymentCents) {
+            .arg(QString::fromStdString(countFormat(static_cast<Extended>(payments), settings_)))
+            .arg(frequencyWord(schedule.loan.period, payments),
+                 money(schedule.scheduledPaymentCents));
+    if (lowered) {
+        text = text.arg(money(latestPayment));
+    }
+    if (const Cents last = schedule.rows.back().amounts.paid; last != latestPayment) {
         text += tr(", the last %1").arg(money(last));
     }
     return text + tr("; total paid %1, interest %2")

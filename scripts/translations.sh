@@ -29,7 +29,7 @@ lupdate_tool() {
 # only where a text does.
 run_lupdate() {
   "$(lupdate_tool)" -silent -locations none -no-obsolete -extensions cpp,h,ui -I . \
-    -tr-function-alias QT_TRANSLATE_NOOP+=PLIMSA_TRANSLATE_NOOP \
+    -tr-function-alias QT_TRANSLATE_NOOP+=PLIMSA_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=PLIMSA_TRANSLATE_N_NOOP \
     about app calc cli platform schedule resources/mainform.ui resources/about.ui "$@"
 }
 

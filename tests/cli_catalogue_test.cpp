@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "calc/messages.h"
+#include "calc/savings_text.h"
 #include "cli/catalogue.h"
 #include "cli/message_language.h"
 #include "cli/options.h"
 #include "tests/cli/fixture_catalogues.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa::cli {
 namespace {
@@ -67,6 +69,27 @@ TEST(CliCatalogue, FindsTheFinishedTranslationsOfThePlimsaContext) {
     }
 }
 
+TEST(CliCatalogue, ACountedTextTakesTheFormItsLanguagesRuleChooses) {
+    struct Row {
+        int count;
+        std::size_t oneIsSingular;
+        std::size_t zeroAndOneAreSingular;
+    };
+    for (const Row& row : {Row{0, 1, 0}, Row{1, 0, 0}, Row{2, 1, 1}, Row{1001, 1, 1}}) {
+        SCOPED_TRACE(row.count);
+        EXPECT_EQ(pluralFormIndex(PluralRule::OneIsSingular, row.count), row.oneIsSingular);
+        EXPECT_EQ(pluralFormIndex(PluralRule::ZeroAndOneAreSingular, row.count),
+                  row.zeroAndOneAreSingular);
+    }
+    EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "%n years", 1), "%n Jahr");
+    EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "%n years", 0), "%n Jahre");
+    EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "Loan Amount", 1), std::nullopt);
+    EXPECT_EQ(findCatalogue(compiledCatalogues(), "fr")->plural, PluralRule::ZeroAndOneAreSingular);
+    EXPECT_EQ(findCatalogue(compiledCatalogues(), "pt_BR")->plural,
+              PluralRule::ZeroAndOneAreSingular);
+    EXPECT_EQ(findCatalogue(compiledCatalogues(), "de")->plural, PluralRule::OneIsSingular);
+}
+
 TEST(CliCatalogue, TheProgramsCataloguesAreSortedForTheLookup) {
     const auto catalogues = compiledCatalogues();
     for (const std::string_view language : {"de", "es", "fr", "it", "nl", "pt_BR"}) {
@@ -81,7 +104,15 @@ TEST(CliCatalogue, TheProgramsCataloguesAreSortedForTheLookup) {
                                                key) == catalogue.entries.end());
         for (const CatalogueEntry& entry : catalogue.entries) {
             EXPECT_EQ(entry.context, "Plimsa");
-            EXPECT_EQ(findTranslation(catalogue, entry.context, entry.source), entry.translation);
+            if (entry.forms.empty()) {
+                EXPECT_EQ(findTranslation(catalogue, entry.context, entry.source),
+                          entry.translation);
+            } else {
+                EXPECT_EQ(findCountedTranslation(catalogue, entry.context, entry.source, 1),
+                          entry.forms.front());
+                EXPECT_EQ(findCountedTranslation(catalogue, entry.context, entry.source, 2),
+                          entry.forms.back());
+            }
         }
     }
 }
@@ -102,6 +133,79 @@ TEST_F(CliMessageLanguage, MessagesAreWordedFromTheCatalogueSet) {
     setMessageCatalogue(nullptr);
     EXPECT_EQ(translated(messages::kLabelAmount), "Loan Amount");
     EXPECT_EQ(withArguments(messages::kErrorLine, {"x"}), "Error: x");
+}
+
+}  // namespace
+}  // namespace plimsa::cli
+
+namespace plimsa::cli {
+namespace {
+
+// The savings sentences and counts as plimsa-calc prints them, in English and through the
+// program's French catalogue, whose rule makes 0 and 1 singular: one and many, thousands grouped
+// as the region groups them, the payment that falls and the two reasons it stays.
+TEST_F(CliMessageLanguage, CountedSentencesInEnglishAndThroughTheFrenchCatalogue) {
+    const std::string nb = "\u00a0";
+    struct Row {
+        const char* name;
+        ExtraSavings savings;
+        std::string english;
+        std::string french;
+    };
+    const Row rows[] = {
+        {"one of each",
+         {.interest = 5, .payments = 53, .time = {.years = 1, .weeks = 1}, .extraPaid = 100},
+         "Paying $1.00 extra in all saves $0.05 interest; the loan ends 1 year 1 week sooner",
+         "Verser $1.00 de plus au total fait \u00e9conomiser $0.05 d'int\u00e9r\u00eats" + nb +
+             "; le pr\u00eat se termine 1" + nb + "an 1" + nb + "semaine plus t\u00f4t"},
+        {"many, thousands grouped",
+         {.interest = 100, .payments = 2, .time = {.years = 8013, .months = 2}, .extraPaid = 100},
+         "Paying $1.00 extra in all saves $1.00 interest; the loan ends 8,013 years 2 months "
+         "sooner",
+         "Verser $1.00 de plus au total fait \u00e9conomiser $1.00 d'int\u00e9r\u00eats" + nb +
+             "; le pr\u00eat se termine 8,013" + nb + "ans 2" + nb + "mois plus t\u00f4t"},
+        {"the payment falls",
+         {.interest = 100, .payment = 34074, .extraPaid = 300000},
+         "Paying $3,000.00 extra in all saves $1.00 interest; the payment falls to $340.74",
+         "Verser $3,000.00 de plus au total fait \u00e9conomiser $1.00 d'int\u00e9r\u00eats" + nb +
+             "; le versement baisse \u00e0 $340.74"},
+        {"nothing to lower",
+         {.interest = 50, .paymentKept = PaymentKept::EveryPaymentOnly, .extraPaid = 5000},
+         "Paying $50.00 extra in all saves $0.50 interest; the payment stays the same: an extra "
+         "with every payment never lowers it, only a yearly extra or a lump sum does",
+         "Verser $50.00 de plus au total fait \u00e9conomiser $0.50 d'int\u00e9r\u00eats" + nb +
+             "; le versement reste le m\u00eame" + nb +
+             ": un versement suppl\u00e9mentaire \u00e0 chaque versement ne le baisse jamais, "
+             "seuls un versement suppl\u00e9mentaire annuel ou un versement exceptionnel le "
+             "font"},
+    };
+    const Catalogue* const french = findCatalogue(compiledCatalogues(), "fr");
+    ASSERT_NE(french, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setMessageCatalogue(nullptr);
+        EXPECT_EQ(savingsSentence(row.savings, test_support::kDollar, ""), row.english);
+        setMessageCatalogue(french);
+        EXPECT_EQ(savingsSentence(row.savings, test_support::kDollar, ""), row.french);
+    }
+    struct Count {
+        int count;
+        std::string english;
+        std::string french;
+    };
+    const Count counts[] = {
+        {0, "0 years", "0" + nb + "an"},
+        {1, "1 year", "1" + nb + "an"},
+        {2, "2 years", "2" + nb + "ans"},
+        {1234, "1.234 years", "1.234" + nb + "ans"},
+    };
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.count);
+        setMessageCatalogue(nullptr);
+        EXPECT_EQ(withCount(messages::kYearsOfTime, c.count, test_support::kGermany), c.english);
+        setMessageCatalogue(french);
+        EXPECT_EQ(withCount(messages::kYearsOfTime, c.count, test_support::kGermany), c.french);
+    }
 }
 
 }  // namespace

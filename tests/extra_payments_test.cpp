@@ -12,6 +12,7 @@
 
 #include "calc/extra_payments_reading.h"
 #include "calc/messages.h"
+#include "calc/savings_text.h"
 #include "calc/schedule.h"
 #include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
@@ -83,7 +84,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          3,
          {{2, 75628, 50000, 754, 74874, 498}, {3, 503, 0, 5, 498, 0}},
          1759,
-         {.interest = 754, .payments = 1, .time = {.months = 1}},
+         {.interest = 754, .payments = 1, .time = {.months = 1}, .extraPaid = 50000},
          {true},
          false},
         {"a lump sum that would overpay pays only what is owed, and that payment is the last",
@@ -91,7 +92,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          2,
          {{2, 76126, 50498, 754, 75372, 0}},
          1754,
-         {.interest = 759, .payments = 2, .time = {.months = 2}},
+         {.interest = 759, .payments = 2, .time = {.months = 2}, .extraPaid = 50498},
          {true},
          false},
         {"an extra with every payment from payment 3",
@@ -101,7 +102,17 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
           {3, 30628, 5000, 505, 30123, 20375},
           {4, 20579, 0, 204, 20375, 0}},
          2463,
-         {.interest = 50},
+         {.interest = 50, .extraPaid = 5000},
+         {},
+         false},
+        {"under Lower the payment an extra with every payment lowers nothing and shortens",
+         withExtras(
+             kFourMonths,
+             {.everyPayment = 5000, .everyPaymentFrom = 3, .effect = ExtraEffect::LowerPayment}),
+         4,
+         {{3, 30628, 5000, 505, 30123, 20375}, {4, 20579, 0, 204, 20375, 0}},
+         2463,
+         {.paymentKept = PaymentKept::EveryPaymentOnly, .extraPaid = 5000},
          {},
          false},
         {"a yearly extra at the year's last payment, the loan's last, pays nothing",
@@ -119,7 +130,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
           {11, 10662, 0, 106, 10556, 44},
           {12, 44, 0, 0, 44, 0}},
          7326,
-         {.interest = 616},
+         {.interest = 616, .extraPaid = 10000},
          {},
          true},
         {"a lump sum past the end has no effect",
@@ -129,6 +140,15 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          2513,
          {},
          {false, false},
+         false},
+        {"under Lower the payment a lump sum past the end lowers nothing",
+         withExtras(kFourMonths,
+                    {.lumpSums = {lumpAt(50, 100000)}, .effect = ExtraEffect::LowerPayment}),
+         4,
+         {{4, 25629, 0, 254, 25375, 0}},
+         2513,
+         {.paymentKept = PaymentKept::NoneBeforeTheLast},
+         {false},
          false},
         {"the payment lowered after each of two lump sums repays the loan in its year",
          withExtras(kTenThousand, {.lumpSums = {lumpAt(7, 200000), lumpAt(3, 100000)},
@@ -140,7 +160,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
           {8, 34074, 0, 839, 33235, 134608},
           {12, 34073, 0, 170, 33903, 0}},
          27271,
-         {.interest = 0, .payments = 0, .payment = 34074},
+         {.interest = 0, .payments = 0, .payment = 34074, .extraPaid = 300000},
          {true, true},
          false},
     };
@@ -369,30 +389,66 @@ TEST(ExtraPayments, EveryFaultIsKeptWithItsEntryAndRowAndTheFrontsNames) {
     EXPECT_EQ(reading.message, reading.faults[0].message);
 }
 
+// English without a translation: one and many, counts grouped, the payment that falls, and the
+// two reasons it stays.
 TEST(ExtraPayments, SavingsReadAsASentence) {
     struct Case {
+        const char* name;
         ExtraSavings savings;
         std::string date;
         std::string sentence;
     };
     const Case cases[] = {
-        {{.interest = 4121077, .payments = 74, .time = {.years = 6, .months = 2}},
+        {"many years and months, on a date",
+         {.interest = 4121077,
+          .payments = 74,
+          .time = {.years = 6, .months = 2},
+          .extraPaid = 1200000},
          "1 March 2050",
-         "Paying extra saves $41,210.77 interest; the loan ends 6 years 2 months sooner, on 1 "
-         "March 2050"},
-        {{.interest = 5, .payments = 53, .time = {.years = 1, .weeks = 1}},
+         "Paying $12,000.00 extra in all saves $41,210.77 interest; the loan ends 6 years 2 months "
+         "sooner, on 1 March 2050"},
+        {"one year and one week",
+         {.interest = 5, .payments = 53, .time = {.years = 1, .weeks = 1}, .extraPaid = 100},
          "",
-         "Paying extra saves $0.05 interest; the loan ends 1 year 1 week sooner"},
-        {{.interest = 100, .payments = 0, .payment = 34074},
+         "Paying $1.00 extra in all saves $0.05 interest; the loan ends 1 year 1 week sooner"},
+        {"one month",
+         {.payments = 1, .time = {.months = 1}},
+         "",
+         "Paying $0.00 extra in all saves $0.00 interest; the loan ends 1 month sooner"},
+        {"thousands of years grouped",
+         {.interest = 100, .payments = 8013 * 52, .time = {.years = 8013}, .extraPaid = 100},
+         "",
+         "Paying $1.00 extra in all saves $1.00 interest; the loan ends 8,013 years sooner"},
+        {"the payment falls",
+         {.interest = 100, .payments = 0, .payment = 34074, .extraPaid = 300000},
          "2028-01-01",
-         "Paying extra saves $1.00 interest; the payment falls to $340.74"},
+         "Paying $3,000.00 extra in all saves $1.00 interest; the payment falls to $340.74"},
+        {"nothing to lower: every payment only",
+         {.interest = 50,
+          .payments = 2,
+          .time = {.weeks = 4},
+          .paymentKept = PaymentKept::EveryPaymentOnly,
+          .extraPaid = 5000},
+         "",
+         "Paying $50.00 extra in all saves $0.50 interest; the loan ends 4 weeks sooner; the "
+         "payment stays the same: an extra with every payment never lowers it, only a yearly "
+         "extra or a lump sum does"},
+        {"nothing lowered before the last payment",
+         {.interest = 0, .paymentKept = PaymentKept::NoneBeforeTheLast},
+         "",
+         "Paying $0.00 extra in all saves $0.00 interest; the payment stays the same: no yearly "
+         "extra or lump sum is paid before the loan's last payment"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(savingsSentence(c.savings, kSettings, c.date), c.sentence);
     }
     EXPECT_EQ(timeOfPayments(27, Period::Fortnightly), (PaymentTime{.years = 1, .weeks = 2}));
     EXPECT_EQ(timeOfPayments(25, Period::Monthly), (PaymentTime{.years = 2, .months = 1}));
-    EXPECT_EQ(paymentTimeText({.months = 3}), "3 months");
+    EXPECT_EQ(paymentTimeText({.months = 3}, kSettings), "3 months");
+    EXPECT_EQ(paymentTimeText({.years = 1234, .weeks = 1}, test_support::kGermany),
+              "1.234 years 1 week");
+    EXPECT_EQ(paymentTimeText({}, kSettings), "no time");
 }
 
 TEST(ExtraPayments, TheExtraColumnComesWithExtrasOnly) {

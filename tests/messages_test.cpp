@@ -1,8 +1,10 @@
-// Filling in a message's placeholders, as plimsa-calc does for its errors.
+// Filling in a message's placeholders, as plimsa-calc does for its errors, and a counted
+// message's English forms with its count grouped.
 
 #include <gtest/gtest.h>
 
 #include "calc/messages.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
@@ -31,6 +33,29 @@ TEST(Messages, PlaceholdersAreFilledOnceInTheirNumbersOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(withArguments(Message{"Plimsa", c.text}, c.arguments), c.filled);
+    }
+}
+
+TEST(Messages, ACountedMessageIsSingularForOneAndGroupsItsCount) {
+    struct Case {
+        const char* text;
+        int count;
+        std::initializer_list<std::string_view> arguments;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"%1 payment(s)", 1, {}, "1 payment"},
+        {"%1 payment(s)", 0, {}, "0 payments"},
+        {"%1 payment(s)", 2, {}, "2 payments"},
+        {"%1 payment(s)", 1234567, {}, "1.234.567 payments"},
+        {"%1 year(s) of %2 (each %3)", 1, {"$5", "x"}, "1 year of $5 (each x)"},
+        {"(s)%1 week(s)", 3, {}, "s3 weeks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filled);
+        EXPECT_EQ(
+            withCount(Message{"Plimsa", c.text}, c.count, test_support::kGermany, c.arguments),
+            c.filled);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/schedule.h"
+#include "tests/support/format_settings.h"
 
 namespace plimsa {
 namespace {
@@ -51,6 +52,10 @@ TEST(UnpaidExtras, EachExtraThatPaysNothingHasItsSentence) {
          {0, 1, 0, {}, {LumpSum{900, 100}, LumpSum{2, 100}, LumpSum{800, 0}}},
          false,
          {"The lump sum at payment 900 is never paid: the loan is repaid before then."}},
+        {"a lump sum past the end, its number grouped",
+         {0, 1, 0, {}, {LumpSum{12000, 100}}},
+         false,
+         {"The lump sum at payment 12,000 is never paid: the loan is repaid before then."}},
         {"a lump sum at a date past the end, in the front end's date format",
          {0, 1, 0, {}, {LumpSum{CivilDate{2024, 7, 1}, 100}}},
          true,
@@ -64,14 +69,15 @@ TEST(UnpaidExtras, EachExtraThatPaysNothingHasItsSentence) {
         SCOPED_TRACE(c.name);
         const ScheduleOutcome outcome = buildSchedule(sixMonths(c.extras, c.dated));
         ASSERT_TRUE(outcome.schedule) << outcome.message;
-        EXPECT_EQ(unpaidExtraSentences(*outcome.schedule, dashed), c.sentences);
+        EXPECT_EQ(unpaidExtraSentences(*outcome.schedule, test_support::kDollar, dashed),
+                  c.sentences);
     }
 }
 
 TEST(UnpaidExtras, AScheduleWithoutExtrasHasNone) {
     const ScheduleOutcome outcome = buildSchedule(sixMonths({}, true));
     ASSERT_TRUE(outcome.schedule);
-    EXPECT_TRUE(unpaidExtraSentences(*outcome.schedule, dashed).empty());
+    EXPECT_TRUE(unpaidExtraSentences(*outcome.schedule, test_support::kDollar, dashed).empty());
 }
 
 }  // namespace

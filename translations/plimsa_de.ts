@@ -84,44 +84,8 @@
         <translation>Es sind höchstens 1.000 Einmalzahlungen möglich.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>Die Sondertilgungen sparen %1 Zinsen</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Die Sondertilgungen sparen %1 Zinsen; der Kredit endet %2 früher</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Die Sondertilgungen sparen %1 Zinsen; der Kredit endet %2 früher, am %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>; die Rate sinkt auf %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 Woche</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 Wochen</translation>
     </message>
     <message>
         <source>no time</source>
@@ -439,6 +403,47 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <translation>„%1“ ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>Sondertilgungen von insgesamt %1 sparen %2 Zinsen</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>Sondertilgungen von insgesamt %1 sparen %2 Zinsen; der Kredit endet %3 früher</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>Sondertilgungen von insgesamt %1 sparen %2 Zinsen; der Kredit endet %3 früher, am %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>; die Rate bleibt gleich: Eine Sondertilgung mit jeder Rate senkt sie nie, nur eine jährliche Sondertilgung oder eine Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>; die Rate bleibt gleich: Keine jährliche Sondertilgung und keine Einmalzahlung wird vor der letzten Rate gezahlt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 Monat</numerusform>
+            <numerusform>%1 Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 Woche</numerusform>
+            <numerusform>%1 Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -475,14 +480,6 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <translation>Einmalzahlung %1, Betrag</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Bis dies berichtigt ist, zeigen Tabelle und Diagramm das Darlehen ohne Sondertilgungen.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 Sondertilgung mit jeder Rate</translation>
     </message>
@@ -515,6 +512,10 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <translation>Die Sondertilgungen senken die Rate: Sie sinkt nach jeder jährlichen Sondertilgung und jeder Einmalzahlung, und der Kredit endet nicht später als ohne sie.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Bis dies berichtigt ist, zeigen Tabelle und Diagramm das Darlehen ohne Sondertilgungen.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>Der Tilgungsplan konnte nicht in %1 gedruckt werden.</translation>
     </message>
@@ -529,6 +530,10 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>Der Druck wurde abgebrochen; die bereits an %1 gesendeten Seiten werden möglicherweise noch gedruckt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
     </message>
 </context>
 <context>
@@ -830,17 +835,26 @@ Restschuld ohne Sondertilgungen: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>wöchentliche</translation>
+        <translation>
+            <numerusform>wöchentliche</numerusform>
+            <numerusform>wöchentliche</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>14-tägliche</translation>
+        <translation>
+            <numerusform>14-tägliche</numerusform>
+            <numerusform>14-tägliche</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>monatliche</translation>
+        <translation>
+            <numerusform>monatliche</numerusform>
+            <numerusform>monatliche</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -887,10 +901,6 @@ Restschuld ohne Sondertilgungen: %1</translation>
         <translation>Sch&amp;ließen</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 zu %2 % pro Jahr: %3 %4 Raten zu je %5</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, die letzte %1</translation>
     </message>
@@ -909,6 +919,20 @@ Restschuld ohne Sondertilgungen: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 zu %2 % pro Jahr: %3 %4 Rate, sinkend von %5 auf %6</numerusform>
+            <numerusform>%1 zu %2 % pro Jahr: %3 %4 Raten, sinkend von %5 auf %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 zu %2 % pro Jahr: %3 %4 Rate zu %5</numerusform>
+            <numerusform>%1 zu %2 % pro Jahr: %3 %4 Raten zu je %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -84,44 +84,8 @@
         <translation>Puede haber como máximo 1.000 pagos únicos.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>Los pagos extra ahorran %1 de intereses</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Los pagos extra ahorran %1 de intereses; el préstamo termina %2 antes</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Los pagos extra ahorran %1 de intereses; el préstamo termina %2 antes, el %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>; la cuota baja a %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mes</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 semana</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 semanas</translation>
     </message>
     <message>
         <source>no time</source>
@@ -429,6 +393,47 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <translation>«%1» no es un valor entero válido</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>Pagar %1 extra en total ahorra %2 de intereses</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>Pagar %1 extra en total ahorra %2 de intereses; el préstamo termina %3 antes</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>Pagar %1 extra en total ahorra %2 de intereses; el préstamo termina %3 antes, el %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>; la cuota no cambia: un pago extra con cada cuota nunca la baja, solo un pago extra anual o un pago único</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>; la cuota no cambia: ningún pago extra anual ni pago único se paga antes de la última cuota del préstamo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 año</numerusform>
+            <numerusform>%1 años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -465,14 +470,6 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <translation>Pago único %1, importe</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Hasta que se corrija, la tabla y el gráfico muestran el préstamo sin los pagos extra.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Pruebe «plimsa-calc --help» para más información.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 extra con cada cuota</translation>
     </message>
@@ -505,6 +502,10 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <translation>Los pagos extra reducen la cuota: baja después de cada pago extra anual y de cada pago único, y el préstamo no termina más tarde que sin ellos.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Hasta que se corrija, la tabla y el gráfico muestran el préstamo sin los pagos extra.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>No se pudo imprimir el cuadro de amortización en %1.</translation>
     </message>
@@ -519,6 +520,10 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>Se canceló la impresión; las páginas ya enviadas a %1 aún pueden imprimirse.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Pruebe «plimsa-calc --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -820,17 +825,26 @@ Saldo sin pagos extra: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>semanales</translation>
+        <translation>
+            <numerusform>semanal</numerusform>
+            <numerusform>semanales</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>quincenales</translation>
+        <translation>
+            <numerusform>quincenal</numerusform>
+            <numerusform>quincenales</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>mensuales</translation>
+        <translation>
+            <numerusform>mensual</numerusform>
+            <numerusform>mensuales</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -877,10 +891,6 @@ Saldo sin pagos extra: %1</translation>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 al %2% anual: %3 cuotas %4 de %5</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, la última de %1</translation>
     </message>
@@ -899,6 +909,20 @@ Saldo sin pagos extra: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Imprimiendo la página %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 al %2% anual: %3 cuota %4, que baja de %5 a %6</numerusform>
+            <numerusform>%1 al %2% anual: %3 cuotas %4, que bajan de %5 a %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 al %2% anual: %3 cuota %4 de %5</numerusform>
+            <numerusform>%1 al %2% anual: %3 cuotas %4 de %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

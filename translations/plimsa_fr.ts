@@ -84,44 +84,8 @@
         <translation>Il ne peut y avoir plus de 1&#xa0;000 versements exceptionnels.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Les versements supplémentaires font économiser %1 d&apos;intérêts&#xa0;; le prêt se termine %2 plus tôt, le %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>&#xa0;; le versement baisse à %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1&#xa0;an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1&#xa0;ans</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1&#xa0;mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1&#xa0;mois</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1&#xa0;semaine</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1&#xa0;semaines</translation>
     </message>
     <message>
         <source>no time</source>
@@ -437,6 +401,47 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>Verser %1 de plus au total fait économiser %2 d&apos;intérêts</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>Verser %1 de plus au total fait économiser %2 d&apos;intérêts&#xa0;; le prêt se termine %3 plus tôt</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>Verser %1 de plus au total fait économiser %2 d&apos;intérêts&#xa0;; le prêt se termine %3 plus tôt, le %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>&#xa0;; le versement reste le même&#xa0;: un versement supplémentaire à chaque versement ne le baisse jamais, seuls un versement supplémentaire annuel ou un versement exceptionnel le font</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>&#xa0;; le versement reste le même&#xa0;: aucun versement supplémentaire annuel ni versement exceptionnel n&apos;est payé avant le dernier versement du prêt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;an</numerusform>
+            <numerusform>%1&#xa0;ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;mois</numerusform>
+            <numerusform>%1&#xa0;mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;semaine</numerusform>
+            <numerusform>%1&#xa0;semaines</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -473,14 +478,6 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <translation>Versement exceptionnel %1, montant</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Tant que ce n&apos;est pas corrigé, le tableau et le graphique montrent le prêt sans les versements supplémentaires.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 de versement supplémentaire à chaque versement</translation>
     </message>
@@ -513,6 +510,10 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <translation>Les versements supplémentaires baissent le versement&#xa0;: il baisse après chaque versement supplémentaire annuel et chaque versement exceptionnel, et le prêt ne se termine pas plus tard que sans eux.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Tant que ce n&apos;est pas corrigé, le tableau et le graphique montrent le prêt sans les versements supplémentaires.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>Le tableau d&apos;amortissement n&apos;a pas pu être imprimé dans %1.</translation>
     </message>
@@ -527,6 +528,10 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>L&apos;impression a été annulée&#xa0;; les pages déjà envoyées à %1 peuvent encore s&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -828,17 +833,26 @@ Restant dû sans versements supplémentaires&#xa0;: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>semaine</translation>
+        <translation>
+            <numerusform>semaine</numerusform>
+            <numerusform>semaine</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>quinzaine</translation>
+        <translation>
+            <numerusform>quinzaine</numerusform>
+            <numerusform>quinzaine</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>mois</translation>
+        <translation>
+            <numerusform>mois</numerusform>
+            <numerusform>mois</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -885,10 +899,6 @@ Restant dû sans versements supplémentaires&#xa0;: %1</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 à %2&#xa0;% par an&#xa0;: %3 versements de %5 par %4</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, le dernier de %1</translation>
     </message>
@@ -907,6 +917,20 @@ Restant dû sans versements supplémentaires&#xa0;: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Impression de la page %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 à %2&#xa0;% par an&#xa0;: %3 versement par %4, qui baisse de %5 à %6</numerusform>
+            <numerusform>%1 à %2&#xa0;% par an&#xa0;: %3 versements par %4, qui baissent de %5 à %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 à %2&#xa0;% par an&#xa0;: %3 versement de %5 par %4</numerusform>
+            <numerusform>%1 à %2&#xa0;% par an&#xa0;: %3 versements de %5 par %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

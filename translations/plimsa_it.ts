@@ -84,44 +84,8 @@
         <translation>Sono ammessi al massimo 1.000 versamenti una tantum.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>I versamenti extra fanno risparmiare %1 di interessi</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>I versamenti extra fanno risparmiare %1 di interessi; il prestito termina %2 prima</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>I versamenti extra fanno risparmiare %1 di interessi; il prestito termina %2 prima, il %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>; la rata scende a %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 anno</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 anni</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mese</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mesi</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 settimana</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 settimane</translation>
     </message>
     <message>
         <source>no time</source>
@@ -428,6 +392,47 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>Versare %1 extra in tutto fa risparmiare %2 di interessi</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>Versare %1 extra in tutto fa risparmiare %2 di interessi; il prestito termina %3 prima</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>Versare %1 extra in tutto fa risparmiare %2 di interessi; il prestito termina %3 prima, il %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>; la rata resta la stessa: un versamento extra con ogni rata non la abbassa mai, solo un versamento extra annuale o una tantum la abbassa</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>; la rata resta la stessa: nessun versamento extra annuale o una tantum è effettuato prima dell&apos;ultima rata del prestito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 anno</numerusform>
+            <numerusform>%1 anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mese</numerusform>
+            <numerusform>%1 mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 settimana</numerusform>
+            <numerusform>%1 settimane</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -464,14 +469,6 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <translation>Una tantum %1, importo</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Finché non viene corretto, la tabella e il grafico mostrano il prestito senza i versamenti extra.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 extra con ogni rata</translation>
     </message>
@@ -504,6 +501,10 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <translation>I versamenti extra riducono la rata: scende dopo ogni versamento extra annuale e ogni versamento una tantum, e il prestito non termina più tardi che senza di essi.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Finché non viene corretto, la tabella e il grafico mostrano il prestito senza i versamenti extra.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>Impossibile stampare il piano di ammortamento in %1.</translation>
     </message>
@@ -518,6 +519,10 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>La stampa è stata annullata; le pagine già inviate a %1 potrebbero essere stampate comunque.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -819,17 +824,26 @@ Debito residuo senza versamenti extra: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>settimanali</translation>
+        <translation>
+            <numerusform>settimanale</numerusform>
+            <numerusform>settimanali</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>quindicinali</translation>
+        <translation>
+            <numerusform>quindicinale</numerusform>
+            <numerusform>quindicinali</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>mensili</translation>
+        <translation>
+            <numerusform>mensile</numerusform>
+            <numerusform>mensili</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -876,10 +890,6 @@ Debito residuo senza versamenti extra: %1</translation>
         <translation>C&amp;hiudi</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 al %2% annuo: %3 rate %4 da %5</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, l&apos;ultima da %1</translation>
     </message>
@@ -898,6 +908,20 @@ Debito residuo senza versamenti extra: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Stampa della pagina %1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 al %2% annuo: %3 rata %4, che scende da %5 a %6</numerusform>
+            <numerusform>%1 al %2% annuo: %3 rate %4, che scendono da %5 a %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 al %2% annuo: %3 rata %4 da %5</numerusform>
+            <numerusform>%1 al %2% annuo: %3 rate %4 da %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

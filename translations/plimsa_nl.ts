@@ -84,44 +84,8 @@
         <translation>Er kunnen hoogstens 1.000 eenmalige betalingen zijn.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>Extra betalen bespaart %1 rente</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Extra betalen bespaart %1 rente; de lening loopt %2 eerder af</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Extra betalen bespaart %1 rente; de lening loopt %2 eerder af, op %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>; de betaling daalt naar %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 jaar</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 jaar</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 maand</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 maanden</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 week</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 weken</translation>
     </message>
     <message>
         <source>no time</source>
@@ -428,6 +392,47 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>In totaal %1 extra betalen bespaart %2 rente</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>In totaal %1 extra betalen bespaart %2 rente; de lening loopt %3 eerder af</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>In totaal %1 extra betalen bespaart %2 rente; de lening loopt %3 eerder af, op %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>; de betaling blijft gelijk: een extra betaling bij elke betaling verlaagt haar nooit, alleen een jaarlijkse extra betaling of een eenmalige betaling doet dat</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>; de betaling blijft gelijk: geen jaarlijkse extra betaling of eenmalige betaling wordt vóór de laatste betaling van de lening gedaan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 maand</numerusform>
+            <numerusform>%1 maanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 week</numerusform>
+            <numerusform>%1 weken</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -464,14 +469,6 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <translation>Eenmalige betaling %1, bedrag</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Tot dit is verbeterd, tonen de tabel en de grafiek de lening zonder de extra betalingen.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 extra bij elke betaling</translation>
     </message>
@@ -504,6 +501,10 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <translation>De extra betalingen verlagen de betaling: die daalt na elke jaarlijkse extra betaling en elke eenmalige betaling, en de lening loopt niet later af dan zonder.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Tot dit is verbeterd, tonen de tabel en de grafiek de lening zonder de extra betalingen.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>Het aflossingsschema kon niet worden afgedrukt naar %1.</translation>
     </message>
@@ -518,6 +519,10 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>Het afdrukken is geannuleerd; de pagina&apos;s die al naar %1 zijn gestuurd, kunnen nog worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
     </message>
 </context>
 <context>
@@ -819,17 +824,26 @@ Restschuld zonder extra betalingen: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>wekelijkse</translation>
+        <translation>
+            <numerusform>wekelijkse</numerusform>
+            <numerusform>wekelijkse</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>tweewekelijkse</translation>
+        <translation>
+            <numerusform>tweewekelijkse</numerusform>
+            <numerusform>tweewekelijkse</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>maandelijkse</translation>
+        <translation>
+            <numerusform>maandelijkse</numerusform>
+            <numerusform>maandelijkse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -876,10 +890,6 @@ Restschuld zonder extra betalingen: %1</translation>
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 tegen %2% per jaar: %3 %4 betalingen van %5</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, de laatste %1</translation>
     </message>
@@ -898,6 +908,20 @@ Restschuld zonder extra betalingen: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Pagina %1 van %2 wordt afgedrukt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 tegen %2% per jaar: %3 %4 betaling, dalend van %5 naar %6</numerusform>
+            <numerusform>%1 tegen %2% per jaar: %3 %4 betalingen, dalend van %5 naar %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 tegen %2% per jaar: %3 %4 betaling van %5</numerusform>
+            <numerusform>%1 tegen %2% per jaar: %3 %4 betalingen van %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

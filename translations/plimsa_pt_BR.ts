@@ -84,44 +84,8 @@
         <translation>Pode haver no máximo 1.000 pagamentos avulsos.</translation>
     </message>
     <message>
-        <source>Paying extra saves %1 interest</source>
-        <translation>Pagar a mais economiza %1 de juros</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner</source>
-        <translation>Pagar a mais economiza %1 de juros; o empréstimo termina %2 antes</translation>
-    </message>
-    <message>
-        <source>Paying extra saves %1 interest; the loan ends %2 sooner, on %3</source>
-        <translation>Pagar a mais economiza %1 de juros; o empréstimo termina %2 antes, em %3</translation>
-    </message>
-    <message>
         <source>; the payment falls to %1</source>
         <translation>; a parcela cai para %1</translation>
-    </message>
-    <message>
-        <source>1 year</source>
-        <translation>1 ano</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 anos</translation>
-    </message>
-    <message>
-        <source>1 month</source>
-        <translation>1 mês</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 semana</translation>
-    </message>
-    <message>
-        <source>%1 weeks</source>
-        <translation>%1 semanas</translation>
     </message>
     <message>
         <source>no time</source>
@@ -428,6 +392,47 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
     </message>
     <message>
+        <source>Paying %1 extra in all saves %2 interest</source>
+        <translation>Pagar %1 a mais no total economiza %2 de juros</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner</source>
+        <translation>Pagar %1 a mais no total economiza %2 de juros; o empréstimo termina %3 antes</translation>
+    </message>
+    <message>
+        <source>Paying %1 extra in all saves %2 interest; the loan ends %3 sooner, on %4</source>
+        <translation>Pagar %1 a mais no total economiza %2 de juros; o empréstimo termina %3 antes, em %4</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: an extra with every payment never lowers it, only a yearly extra or a lump sum does</source>
+        <translation>; a parcela continua a mesma: um pagamento extra a cada parcela nunca a reduz, só um pagamento extra anual ou um pagamento avulso</translation>
+    </message>
+    <message>
+        <source>; the payment stays the same: no yearly extra or lump sum is paid before the loan&apos;s last payment</source>
+        <translation>; a parcela continua a mesma: nenhum pagamento extra anual ou avulso é feito antes da última parcela do empréstimo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 year(s)</source>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 month(s)</source>
+        <translation>
+            <numerusform>%1 mês</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 week(s)</source>
+        <translation>
+            <numerusform>%1 semana</numerusform>
+            <numerusform>%1 semanas</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -464,14 +469,6 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <translation>Pagamento avulso %1, valor</translation>
     </message>
     <message>
-        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
-        <translation>Até que isso seja corrigido, a tabela e o gráfico mostram o empréstimo sem os pagamentos extras.</translation>
-    </message>
-    <message>
-        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
-        <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
-    </message>
-    <message>
         <source>%1 extra with every payment</source>
         <translation>%1 extra a cada parcela</translation>
     </message>
@@ -504,6 +501,10 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <translation>Os pagamentos extras reduzem a parcela: ela cai após cada pagamento extra anual e cada pagamento avulso, e o empréstimo não termina depois do que terminaria sem eles.</translation>
     </message>
     <message>
+        <source>Until this is corrected, the table and the chart show the loan without the extra payments.</source>
+        <translation>Até que isso seja corrigido, a tabela e o gráfico mostram o empréstimo sem os pagamentos extras.</translation>
+    </message>
+    <message>
         <source>The payment schedule could not be printed to %1.</source>
         <translation>Não foi possível imprimir a tabela de amortização em %1.</translation>
     </message>
@@ -518,6 +519,10 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     <message>
         <source>The print was cancelled; the pages already sent to %1 may still print.</source>
         <translation>A impressão foi cancelada; as páginas já enviadas para %1 ainda podem ser impressas.</translation>
+    </message>
+    <message>
+        <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
+        <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -819,17 +824,26 @@ Saldo sem pagamentos extras: %1</translation>
 </context>
 <context>
     <name>plimsa::ScheduleWindow</name>
-    <message>
+    <message numerus="yes">
         <source>weekly</source>
-        <translation>semanais</translation>
+        <translation>
+            <numerusform>semanal</numerusform>
+            <numerusform>semanais</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>fortnightly</source>
-        <translation>quinzenais</translation>
+        <translation>
+            <numerusform>quinzenal</numerusform>
+            <numerusform>quinzenais</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>monthly</source>
-        <translation>mensais</translation>
+        <translation>
+            <numerusform>mensal</numerusform>
+            <numerusform>mensais</numerusform>
+        </translation>
     </message>
     <message>
         <source>Payment schedule — %1</source>
@@ -876,10 +890,6 @@ Saldo sem pagamentos extras: %1</translation>
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>%1 at %2% a year: %3 %4 payments of %5</source>
-        <translation>%1 a %2% ao ano: %3 parcelas %4 de %5</translation>
-    </message>
-    <message>
         <source>, the last %1</source>
         <translation>, a última de %1</translation>
     </message>
@@ -898,6 +908,20 @@ Saldo sem pagamentos extras: %1</translation>
     <message>
         <source>Printing page %1 of %2</source>
         <translation>Imprimindo página %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6</source>
+        <translation>
+            <numerusform>%1 a %2% ao ano: %3 parcela %4, caindo de %5 para %6</numerusform>
+            <numerusform>%1 a %2% ao ano: %3 parcelas %4, caindo de %5 para %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2% a year: %3 %4 payment(s) of %5</source>
+        <translation>
+            <numerusform>%1 a %2% ao ano: %3 parcela %4 de %5</numerusform>
+            <numerusform>%1 a %2% ao ano: %3 parcelas %4 de %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>

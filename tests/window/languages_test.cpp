@@ -75,7 +75,7 @@ class InstalledLanguage {
     }
     ~InstalledLanguage() {
         qDeleteAll(added_);  // a translator takes itself out of the application
-        setMessageTranslator(nullptr);
+        setMessageTranslator(nullptr, nullptr);
     }
     InstalledLanguage(const InstalledLanguage&) = delete;
     InstalledLanguage& operator=(const InstalledLanguage&) = delete;

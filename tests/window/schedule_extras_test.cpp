@@ -122,7 +122,9 @@ TEST_F(ScheduleExtrasTest,
 
     // The savings line's interest is what the schedule without extras paid beyond this one.
     const Cents interest = window()->outcome().schedule->totals.interest;
-    EXPECT_TRUE(savingsLine().startsWith("Paying extra saves " +
+    const Cents extra = window()->outcome().schedule->totals.extra;
+    EXPECT_TRUE(savingsLine().startsWith("Paying " + currencyText(extra, settings) +
+                                         " extra in all saves " +
                                          currencyText(11583845 - interest, settings) + " interest"))
         << savingsLine().toStdString();
     EXPECT_EQ(chart->paymentsWithoutExtras(), 360U);

@@ -293,7 +293,8 @@ TEST_F(PrintFromTheWindowTest, TheFirstPageSaysThePlanAndItsSavingsBetweenSummar
     extras.lumpSums = {{"24", "5000"}, {"30", "0"}};
     window.setExtraPaymentsText(extras);
     const QString savings = window.findChild<QLabel*>(QStringLiteral("savings"))->text();
-    ASSERT_TRUE(savings.startsWith(QStringLiteral("Paying extra saves"))) << savings.toStdString();
+    ASSERT_TRUE(savings.startsWith(QStringLiteral("Paying $48,100.00 extra in all saves")))
+        << savings.toStdString();
 
     const auto pages = printedPages(window, settingsFolder.filePath(QStringLiteral("plan.pdf")));
     if (!pages) {

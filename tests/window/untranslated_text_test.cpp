@@ -46,6 +46,9 @@ class MarkingTranslator : public QTranslator {
 std::string markedMessage(const Message& message) {
     return messageText(message).toStdString();
 }
+std::string markedCountedMessage(const Message& message, int count) {
+    return QCoreApplication::translate(message.context, message.text, nullptr, count).toStdString();
+}
 
 // What is left of a text without its marked parts; a marked text filled into another one is
 // taken out with it.
@@ -64,14 +67,14 @@ class TextsWithoutTranslation : public test_support::WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         QCoreApplication::installTranslator(&translator_);
-        setMessageTranslator(&markedMessage);
+        setMessageTranslator(&markedMessage, &markedCountedMessage);
         ASSERT_NO_FATAL_FAILURE(windows.open(settings));
     }
     void TearDown() override {
         windows.calculator.reset();
         windows.about.reset();
         QCoreApplication::removeTranslator(&translator_);
-        setMessageTranslator(nullptr);
+        setMessageTranslator(nullptr, nullptr);
         WindowTest::TearDown();
     }
 

@@ -31,7 +31,7 @@ drive() {
   savings=$(copied_by xdotool key shift+Tab ctrl+a ctrl+c) || fail "the savings line copied nothing"
   echo "the savings line: $savings"
   printf '%s' "$savings" |
-    grep -Eq '^Paying extra saves [^ ]*[0-9]\.[0-9]{2} interest; the loan ends .* sooner' ||
+    grep -Eq '^Paying [^ ]*[0-9]\.[0-9]{2} extra in all saves [^ ]*[0-9]\.[0-9]{2} interest; the loan ends .* sooner' ||
     fail "the savings line does not say what the extra saves"
 
   table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing"
