@@ -482,6 +482,10 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Die Einmalzahlung am %1 liegt vor der ersten Zahlung: Sie wird mit Zahlung 1 geleistet.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

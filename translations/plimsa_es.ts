@@ -472,6 +472,10 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Pruebe «plimsa-calc --help» para más información.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>El pago único del %1 es anterior al primer pago: se abona con el pago 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -480,6 +480,10 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Le versement exceptionnel du %1 précède le premier paiement&#xa0;: il est versé avec le paiement 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -471,6 +471,10 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Il versamento una tantum del %1 precede il primo pagamento: viene versato con il pagamento 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

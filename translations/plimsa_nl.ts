@@ -471,6 +471,10 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>De eenmalige betaling op %1 valt vóór de eerste betaling: die wordt met betaling 1 betaald.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

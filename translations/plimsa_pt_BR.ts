@@ -471,6 +471,10 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>O pagamento avulso em %1 vem antes do primeiro pagamento: ele é pago com o pagamento 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
