@@ -712,6 +712,14 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>Remo&amp;ve</source>
         <translation>&amp;Supprimer</translation>
     </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Un numéro de paiement (%1) ou une date (%2)&#xa0;; un montant tel que %3. Collez deux colonnes pour en ajouter plusieurs.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>La liste contient au plus %1 versements exceptionnels&#xa0;; lignes collées laissées de côté&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>

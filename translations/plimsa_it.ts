@@ -703,6 +703,14 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>Remo&amp;ve</source>
         <translation>Rimuo&amp;vi</translation>
     </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Un numero di pagamento (%1) o una data (%2); un importo come %3. Incolla due colonne per aggiungerne molti.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>L&apos;elenco contiene al massimo %1 versamenti una tantum; righe incollate tralasciate: %2.</translation>
+    </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>

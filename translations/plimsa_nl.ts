@@ -703,6 +703,14 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>Remo&amp;ve</source>
         <translation>Ver&amp;wijderen</translation>
     </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Een betalingsnummer (%1) of een datum (%2); een bedrag zoals %3. Plak twee kolommen om er veel toe te voegen.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>De lijst bevat ten hoogste %1 eenmalige betalingen; weggelaten geplakte regels: %2.</translation>
+    </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>

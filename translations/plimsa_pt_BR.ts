@@ -703,6 +703,14 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <source>Remo&amp;ve</source>
         <translation>Re&amp;mover</translation>
     </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Um número de pagamento (%1) ou uma data (%2); um valor como %3. Cole duas colunas para adicionar muitos.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>A lista comporta no máximo %1 pagamentos avulsos; linhas coladas deixadas de fora: %2.</translation>
+    </message>
 </context>
 <context>
     <name>plimsa::ScheduleChart</name>
