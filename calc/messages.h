@@ -273,6 +273,8 @@ inline constexpr Message kExtraNeverReachedLumpSumDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The lump sum on %1 is never paid: the loan is repaid before then.");
 inline constexpr Message kExtraLumpSumUndated = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The lump sum on %1 is never paid: the schedule has no payment dates.");
+inline constexpr Message kLumpSumBeforeFirstPayment = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The lump sum on %1 comes before the first payment: it is paid with payment 1.");
 
 // The payment choice's captions, without access keys: the caption of the payment's field and
 // of plimsa-calc's line for it.

@@ -30,7 +30,19 @@ UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const FormatSettings
     notes.lumpSums.resize(plan.lumpSums.size());
     for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
         const LumpSum& lump = plan.lumpSums[i];
-        if (lump.amount <= 0 || (i < outcome.lumpSumsPaid.size() && outcome.lumpSumsPaid[i])) {
+        if (lump.amount <= 0) {
+            continue;
+        }
+        const bool paid = i < outcome.lumpSumsPaid.size() && outcome.lumpSumsPaid[i];
+        const auto* dated = std::get_if<CivilDate>(&lump.at);
+        // A date before the first payment's is met by the first payment, which the user may not
+        // have meant.
+        if (paid && dated != nullptr && schedule.loan.firstPaymentDate &&
+            *dated < *schedule.loan.firstPaymentDate) {
+            notes.lumpSums[i] =
+                withArguments(messages::kLumpSumBeforeFirstPayment, {dateText(*dated)});
+        }
+        if (paid) {
             continue;
         }
         if (const auto* at = std::get_if<int>(&lump.at)) {

@@ -2,7 +2,8 @@
 
 // The extra payments of a schedule that paid nothing, in sentences for the user: a plan may set
 // an extra at a payment the loan never reaches, since how soon it ends depends on the extras
-// themselves.
+// themselves. A lump sum dated before the first payment has its sentence too: it is paid, but
+// with payment 1, which may not be what the user meant.
 
 #include <functional>
 #include <string>
@@ -18,9 +19,9 @@ namespace plimsa {
 using DateText = std::function<std::string(const CivilDate&)>;
 
 // The sentence for each extra of the plan whose amount is above zero but which paid nothing,
-// in the place of that extra; empty where it paid or is not set, and everywhere for a schedule
-// without extras. Payment numbers are grouped as `settings` group digits ("payment 1,200").
-// The window shows each beside its extra.
+// or for a lump sum dated before the first payment, in the place of that extra; empty where it
+// paid as set or is not set, and everywhere for a schedule without extras. Payment numbers are
+// grouped as `settings` group digits ("payment 1,200"). The window shows each beside its extra.
 struct UnpaidExtraNotes {
     std::string everyPayment;
     std::string everyYear;

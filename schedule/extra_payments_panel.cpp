@@ -1,9 +1,12 @@
 #include "schedule/extra_payments_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,8 +18,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "calc/display_formats.h"
 #include "calc/messages.h"
+#include "calc/strict_number.h"
 #include "platform/message_text.h"
+#include "schedule/lump_sum_paste.h"
+#include "schedule/schedule_text.h"
 
 namespace plimsa {
 
@@ -25,25 +32,39 @@ namespace {
 enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn, kLumpSumColumns };
 
 // A cell's edit reaches the list with each key, as the fields' do, not only when it ends: the
-// schedule follows the user's typing in the list too.
+// schedule follows the user's typing in the list too. Esc puts back the text from before the
+// edit, which the list already lost to the keys. Each editor's keys pass `keys` first, for a
+// paste of many lines.
 class LiveEditDelegate : public QStyledItemDelegate {
   public:
-    explicit LiveEditDelegate(QTableWidget* table) : QStyledItemDelegate(table), table_(table) {}
+    LiveEditDelegate(QTableWidget* table, QObject* keys)
+        : QStyledItemDelegate(table), table_(table), keys_(keys) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            const QPersistentModelIndex cell(index);
             connect(line, &QLineEdit::textEdited, line,
-                    [table = table_, cell = QPersistentModelIndex(index)](const QString& typed) {
+                    [table = table_, cell](const QString& typed) {
                         table->model()->setData(cell, typed);
                     });
+            connect(this, &QAbstractItemDelegate::closeEditor, line,
+                    [table = table_, line, cell, before = index.data(Qt::EditRole)](
+                        const QWidget* closed, QAbstractItemDelegate::EndEditHint hint) {
+                        if (closed == line && hint == QAbstractItemDelegate::RevertModelCache &&
+                            cell.isValid()) {
+                            table->model()->setData(cell, before);
+                        }
+                    });
+            line->installEventFilter(keys_);
         }
         return editor;
     }
 
   private:
     QTableWidget* table_;
+    QObject* keys_;
 };
 
 // The captions are short, read beside each other; a screen reader reads a field alone, by a
@@ -83,7 +104,8 @@ bool isEmptyRow(const QTableWidget& table, int row) {
 
 }  // namespace
 
-ExtraPaymentsPanel::ExtraPaymentsPanel(QWidget* parent) : QWidget(parent) {
+ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("extrapayments"));
     toggle_ = new QPushButton(tr("E&xtra payments"), this);
     toggle_->setObjectName(QStringLiteral("extrasbutton"));
@@ -204,7 +226,8 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     lumpSums_->setHorizontalHeaderLabels({tr("At payment or date"), tr("Amount"), tr("Note")});
     lumpSums_->verticalHeader()->hide();
     lumpSums_->horizontalHeader()->setStretchLastSection(true);
-    lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_));
+    lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_, this));
+    lumpSums_->installEventFilter(this);
     // Typing into a cell starts editing it, as F2 and a double click do.
     lumpSums_->setEditTriggers(
         QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -231,6 +254,13 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     removeLumpSum_->setAutoDefault(false);
     removeLumpSum_->setEnabled(false);
 
+    // The accepted forms under the list, also read with it by a screen reader.
+    lumpSumsHint_ = note("lumpsumhint", box);
+    lumpSumsHint_->setText(lumpSumsHint());
+    lumpSums_->setAccessibleDescription(lumpSumsHint_->text());
+    pasteNote_ = note("lumpsumpastenote", box);
+    pasteNote_->hide();
+
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(addLumpSum_);
     buttons->addWidget(removeLumpSum_);
@@ -240,23 +270,112 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     layout->addWidget(caption, 0, 0, Qt::AlignTop);
     layout->addWidget(lumpSums_, 0, 1);
     layout->addLayout(buttons, 0, 2);
+    layout->addWidget(lumpSumsHint_, 1, 1);
+    layout->addWidget(pasteNote_, 2, 1);
     layout->setColumnStretch(1, 1);
     return box;
 }
 
-// A new row at the list's end, its note not for typing in.
-void ExtraPaymentsPanel::appendLumpSumRow() {
+QString ExtraPaymentsPanel::lumpSumsHint() const {
+    return tr("A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to "
+              "add many.")
+        .arg(QStringLiteral("12"), dateText(CivilDate{2030, 6, 15}),
+             QString::fromStdString(amountExample(settings_)));
+}
+
+// New rows at the list's end, their notes not for typing in.
+void ExtraPaymentsPanel::appendLumpSumRows(int count) {
     const QSignalBlocker quiet(lumpSums_);
-    const int row = lumpSums_->rowCount();
-    lumpSums_->insertRow(row);
-    for (int column = 0; column < kLumpSumColumns; ++column) {
-        auto* item = new QTableWidgetItem;
-        if (column == kNoteColumn) {
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    const int first = lumpSums_->rowCount();
+    lumpSums_->setRowCount(first + count);
+    for (int row = first; row < first + count; ++row) {
+        for (int column = 0; column < kLumpSumColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            if (column == kNoteColumn) {
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            }
+            lumpSums_->setItem(row, column, item);
         }
-        lumpSums_->setItem(row, column, item);
     }
     addLumpSum_->setEnabled(lumpSums_->rowCount() < kMaxLumpSums);
+}
+
+// Each line a row: the current one first while it is empty, then new rows at the end as far as
+// the list's limit; what is left over is said under the list. A single value goes into the
+// current cell, as a spreadsheet's paste does.
+void ExtraPaymentsPanel::pasteLumpSums(const QString& text) {
+    const std::vector<PastedLine> lines = pastedLines(text, settings_);
+    if (lines.empty()) {
+        return;
+    }
+    QString left;
+    {
+        const QSignalBlocker quiet(lumpSums_);
+        const int current = lumpSums_->currentRow();
+        const int column = lumpSums_->currentColumn() == kAmountColumn ? kAmountColumn : kAtColumn;
+        if (lines.size() == 1 && !lines.front().apart && current >= 0) {
+            lumpSums_->item(current, column)->setText(lines.front().at);
+        } else {
+            std::vector<int> rows;
+            if (current >= 0 && isEmptyRow(*lumpSums_, current)) {
+                rows.push_back(current);
+            }
+            const int wanted = static_cast<int>(lines.size() - rows.size());
+            const int added = std::min(wanted, kMaxLumpSums - lumpSums_->rowCount());
+            const int first = lumpSums_->rowCount();
+            appendLumpSumRows(added);
+            for (int row = first; row < first + added; ++row) {
+                rows.push_back(row);
+            }
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const PastedLine& line = lines[i];
+                lumpSums_->item(rows[i], line.apart ? kAtColumn : column)->setText(line.at);
+                if (line.apart) {
+                    lumpSums_->item(rows[i], kAmountColumn)->setText(line.amount);
+                }
+            }
+            if (added < wanted) {
+                left = tr("The list holds at most %1 lump sums; pasted lines left out: %2.")
+                           .arg(QString::fromStdString(countFormat(kMaxLumpSums, settings_)),
+                                QString::fromStdString(countFormat(wanted - added, settings_)));
+            }
+            lumpSums_->scrollToItem(lumpSums_->item(rows.back(), kAtColumn));
+        }
+    }
+    pasteNote_->setText(left);
+    pasteNote_->setVisible(!left.isEmpty());
+    emit planChanged();
+}
+
+bool ExtraPaymentsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool paste = key->matches(QKeySequence::Paste);
+    // The list has the focus only while no editor is open in it.
+    if (watched == lumpSums_ && QApplication::focusWidget() == lumpSums_) {
+        if (paste) {
+            pasteLumpSums(QApplication::clipboard()->text());
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeLumpSums();
+            return true;
+        }
+    }
+    // In a cell being edited a paste of many lines is the list's, and ends the edit first.
+    if (auto* editor = qobject_cast<QLineEdit*>(watched); editor != nullptr && paste) {
+        const QString text = QApplication::clipboard()->text();
+        if (isListPaste(text)) {
+            QAbstractItemDelegate* delegate = lumpSums_->itemDelegate();
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            pasteLumpSums(text);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The new row's place cell opens for typing; an empty row is no lump sum yet.
@@ -264,7 +383,7 @@ void ExtraPaymentsPanel::addLumpSum() {
     if (lumpSums_->rowCount() >= kMaxLumpSums) {
         return;
     }
-    appendLumpSumRow();
+    appendLumpSumRows(1);
     const int row = lumpSums_->rowCount() - 1;
     lumpSums_->setCurrentCell(row, kAtColumn);
     lumpSums_->setFocus();
@@ -283,6 +402,13 @@ void ExtraPaymentsPanel::removeLumpSums() {
     }
     std::for_each(rows.rbegin(), rows.rend(), [this](int row) { lumpSums_->removeRow(row); });
     addLumpSum_->setEnabled(true);
+    pasteNote_->hide();
+    // A row stays selected, the one now in the first removed row's place, so that Remove and
+    // Delete go on from there.
+    if (const int next = std::min(rows.front(), lumpSums_->rowCount() - 1); next >= 0) {
+        lumpSums_->setCurrentCell(next, kAtColumn);
+        lumpSums_->selectRow(next);
+    }
     emit planChanged();
 }
 
@@ -312,7 +438,7 @@ void ExtraPaymentsPanel::setText(const ExtraPaymentsText& text) {
         if (lumpSums_->rowCount() >= kMaxLumpSums) {
             break;
         }
-        appendLumpSumRow();
+        appendLumpSumRows(1);
         const int row = lumpSums_->rowCount() - 1;
         lumpSums_->item(row, kAtColumn)->setText(QString::fromStdString(lumpSum.at));
         lumpSums_->item(row, kAmountColumn)->setText(QString::fromStdString(lumpSum.amount));

@@ -6,6 +6,8 @@
 // and the choice between a shorter term and a lower payment. It holds texts only: every edit
 // emits planChanged at once, and the window reads the plan, rebuilds the schedule and tells the
 // panel what came of it (a message for a faulty plan, the savings, the extras that paid nothing).
+// The lump sums' list works as a spreadsheet's: two columns pasted add a row for each line, the
+// Delete key removes the rows selected, and Esc takes back an edit.
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "calc/extra_payments_reading.h"
+#include "calc/format_settings.h"
 #include "calc/unpaid_extras.h"
 
 class QLabel;
@@ -28,7 +31,8 @@ class ExtraPaymentsPanel : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ExtraPaymentsPanel(QWidget* parent = nullptr);
+    // `settings` writes the example amount of the lump sums' hint and splits pasted lines.
+    explicit ExtraPaymentsPanel(const FormatSettings& settings, QWidget* parent = nullptr);
 
     ExtraPaymentsText text() const;
     // Fills the fields without a planChanged for each: for a plan kept from an earlier run.
@@ -51,10 +55,16 @@ class ExtraPaymentsPanel : public QWidget {
   signals:
     void planChanged();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QWidget* buildFields();
     QWidget* buildLumpSums();
-    void appendLumpSumRow();
+    void appendLumpSumRows(int count);
+    // Pasted lines as lump sums, with one planChanged for them all.
+    void pasteLumpSums(const QString& text);
+    QString lumpSumsHint() const;
     void addLumpSum();
     void removeLumpSums();
     void markLumpSums(const std::vector<std::string>& unpaid);
@@ -74,10 +84,13 @@ class ExtraPaymentsPanel : public QWidget {
     QTableWidget* lumpSums_ = nullptr;
     QPushButton* addLumpSum_ = nullptr;
     QPushButton* removeLumpSum_ = nullptr;
+    QLabel* lumpSumsHint_ = nullptr;
+    QLabel* pasteNote_ = nullptr;
     QRadioButton* shortenTerm_ = nullptr;
     QRadioButton* lowerPayment_ = nullptr;
     QLabel* problem_ = nullptr;
     std::vector<ExtraFault> faults_;
+    FormatSettings settings_;
 };
 
 }  // namespace plimsa

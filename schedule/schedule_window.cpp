@@ -131,7 +131,7 @@ void ScheduleWindow::build() {
     layout->addWidget(outdatedNote_);
     layout->addWidget(summary_);
     layout->addLayout(buildChoices());
-    extras_ = new ExtraPaymentsPanel(this);
+    extras_ = new ExtraPaymentsPanel(settings_, this);
     layout->addWidget(extras_);
     layout->addWidget(buildTableAndChart(), 1);
     layout->addLayout(buildButtons());

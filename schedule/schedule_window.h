@@ -81,6 +81,8 @@ class ScheduleWindow : public QWidget {
     void print(QPrinter& printer);
 
     const ScheduleModel& model() const { return *model_; }
+    // The region's writing of the window's amounts, and of the extra payments typed into it.
+    const FormatSettings& formatSettings() const { return settings_; }
     QString summary() const;
 
   private:

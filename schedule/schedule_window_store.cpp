@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "calc/civil_date.h"
+#include "calc/extra_payments_form.h"
 #include "platform/settings_store.h"
 #include "platform/window_geometry_store.h"
 #include "schedule/schedule_model.h"
+#include "schedule/schedule_text.h"
 #include "schedule/schedule_window.h"
 
 namespace plimsa {
@@ -24,6 +26,10 @@ const QString kLowerPayment = QStringLiteral("LowerPayment");
 const QString kYes = QStringLiteral("1");
 // The folder a CSV was last saved to: where the save dialog opens.
 const QString kCsvFolder = QStringLiteral("CsvFolder");
+// The plan's entries are kept in the form every region reads alike (calc/extra_payments_form.h);
+// a store without this mark holds them as typed, in the region's writing of the time.
+const QString kPlanForm = QStringLiteral("PlanForm");
+const QString kPortablePlan = QStringLiteral("2");
 
 // Only a text is read: a value of another type (a list, bytes, a hand-written variant) reads as
 // an empty text, which is the default.
@@ -71,6 +77,11 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
         }
     }
     settings->endArray();
+    if (readText(*settings, kPlanForm) == kPortablePlan.toStdString()) {
+        extras = regionalExtraPaymentsText(
+            extras, window.formatSettings(),
+            [](const CivilDate& date) { return dateText(date).toStdString(); });
+    }
     window.setExtraPaymentsText(extras);
     window.showExtraPayments(readText(*settings, QStringLiteral("ExtrasShown")) ==
                              kYes.toStdString());
@@ -88,7 +99,9 @@ void keepScheduleWindowChoices(const ScheduleWindow& window) {
     writeText(*settings, QStringLiteral("FirstDate"), isoDateText(window.firstPaymentDate()));
     settings->setValue(kCsvFolder, window.csvFolder());
 
-    const ExtraPaymentsText extras = window.extraPaymentsText();
+    const ExtraPaymentsText extras = portableExtraPaymentsText(
+        window.extraPaymentsText(), window.formatSettings(), readDateText);
+    settings->setValue(kPlanForm, kPortablePlan);
     writeText(*settings, QStringLiteral("ExtraEveryPayment"), extras.everyPayment);
     writeText(*settings, QStringLiteral("ExtraEveryPaymentFrom"), extras.everyPaymentFrom);
     writeText(*settings, QStringLiteral("ExtraEveryYear"), extras.everyYear);

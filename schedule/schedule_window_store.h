@@ -1,7 +1,9 @@
 #pragma once
 
 // The payment schedule window's choices kept between runs: its view, its first payment date and
-// its extra payments as typed, with whether their fields are shown. Like its place and size
+// its extra payments, with whether their fields are shown. The extra payments are kept in a form
+// every region reads alike and come back in the region's writing of the next run; those of a
+// store from before that form come back as they were typed. Like its place and size
 // (schedule_placement.h) they go to the per-user store only, in the window's own group, which
 // the calculator's eight values never meet. Kept at best: a store that cannot be opened or
 // written is as if nothing were kept; a stored value that makes no sense reads as the default,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/extra_payments_form.h"
 #include "calc/extra_payments_reading.h"
 #include "calc/messages.h"
 #include "calc/savings_text.h"
@@ -541,6 +542,39 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
         EXPECT_LE(fallen.rows.size(), plain.schedule->rows.size());
     }
     EXPECT_GT(checked, 200);
+}
+
+}  // namespace
+}  // namespace plimsa
+
+namespace plimsa {
+namespace {
+
+// A plan kept in the portable form reads the same under any region; an entry that did not read
+// comes back as it was typed, never as the number another region would read in it.
+TEST(ExtraPaymentsForm, APlanKeptPortablyComesBackInAnyRegionsWriting) {
+    const ExtraPaymentsText germanTyped{.everyPayment = "1.234,5",
+                                        .everyPaymentFrom = "1.000",
+                                        .everyYear = "100.5",
+                                        .lumpSums = {{"2030-06-15", "5"}, {"x", "7,25"}}};
+    const ExtraPaymentsText portable =
+        portableExtraPaymentsText(germanTyped, test_support::kGermany, parseIsoDate);
+    EXPECT_EQ(portable.everyPayment, "1234.50");
+    EXPECT_EQ(portable.everyPaymentFrom, "1000");
+    EXPECT_EQ(portable.everyYear, "'100.5");
+    EXPECT_EQ(portable.lumpSums[0], (LumpSumText{"2030-06-15", "5.00"}));
+    EXPECT_EQ(portable.lumpSums[1], (LumpSumText{"'x", "7.25"}));
+
+    const ExtraPaymentsText american = regionalExtraPaymentsText(
+        portable, kSettings, [](const CivilDate& date) { return isoDateText(date); });
+    EXPECT_EQ(american.everyPayment, "1234.50");
+    EXPECT_EQ(american.everyYear, "100.5");  // as typed, and still a fault in the German window
+    EXPECT_EQ(american.lumpSums[1], (LumpSumText{"x", "7.25"}));
+    const ExtraPaymentsText german = regionalExtraPaymentsText(
+        portable, test_support::kGermany, [](const CivilDate& date) { return isoDateText(date); });
+    EXPECT_EQ(german.everyPayment, "1234,50");
+    EXPECT_EQ(german.everyYear, "100.5");
+    EXPECT_FALSE(readExtraPayments(german, Period::Monthly, test_support::kGermany).extras);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The sentences for extra payments that pay nothing: each kind the loan never reaches, a lump
-// sum at a date past the end or in a schedule without dates; none for extras that paid or whose
-// amount is zero.
+// sum at a date past the end or in a schedule without dates; one for a lump sum dated before the
+// first payment, paid with payment 1; none for extras that paid or whose amount is zero.
 
 #include "calc/unpaid_extras.h"
 
@@ -60,6 +60,19 @@ TEST(UnpaidExtras, EachExtraThatPaysNothingHasItsSentence) {
          {0, 1, 0, {}, {LumpSum{CivilDate{2024, 7, 1}, 100}}},
          true,
          {"The lump sum on 1/7/2024 is never paid: the loan is repaid before then."}},
+        {"a lump sum dated before the first payment, another on its day",
+         {0,
+          1,
+          0,
+          {},
+          {LumpSum{CivilDate{2024, 1, 15}, 100}, LumpSum{CivilDate{2024, 1, 31}, 100}}},
+         true,
+         {"The lump sum on 15/1/2024 comes before the first payment: it is paid with payment "
+          "1."}},
+        {"a lump sum dated before the first payment, in a schedule without dates",
+         {0, 1, 0, {}, {LumpSum{CivilDate{2024, 1, 15}, 100}}},
+         false,
+         {"The lump sum on 15/1/2024 is never paid: the schedule has no payment dates."}},
         {"a lump sum at a date in a schedule without dates",
          {0, 1, 0, {}, {LumpSum{CivilDate{2024, 2, 1}, 100}, LumpSum{1, 100}}},
          false,

@@ -535,6 +535,10 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Mehr dazu zeigt „plimsa-calc --help“.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Die Einmalzahlung am %1 liegt vor der ersten Zahlung: Sie wird mit Zahlung 1 geleistet.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -762,6 +766,14 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
     <message>
         <source>Remo&amp;ve</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Eine Zahlungsnummer (%1) oder ein Datum (%2); ein Betrag wie %3. Zwei Spalten einfügen, um viele hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>Die Liste fasst höchstens %1 Einmalzahlungen; ausgelassene eingefügte Zeilen: %2.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Pruebe «plimsa-calc --help» para más información.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>El pago único del %1 es anterior al primer pago: se abona con el pago 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -752,6 +756,14 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     <message>
         <source>Remo&amp;ve</source>
         <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Un número de pago (%1) o una fecha (%2); un importe como %3. Pegue dos columnas para añadir muchos.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>La lista admite como máximo %1 pagos únicos; líneas pegadas omitidas: %2.</translation>
     </message>
 </context>
 <context>

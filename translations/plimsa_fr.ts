@@ -533,6 +533,10 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;plimsa-calc --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Le versement exceptionnel du %1 précède le premier paiement&#xa0;: il est versé avec le paiement 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -760,6 +764,14 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     <message>
         <source>Remo&amp;ve</source>
         <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Un numéro de paiement (%1) ou une date (%2)&#xa0;; un montant tel que %3. Collez deux colonnes pour en ajouter plusieurs.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>La liste contient au plus %1 versements exceptionnels&#xa0;; lignes collées laissées de côté&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

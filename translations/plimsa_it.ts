@@ -524,6 +524,10 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Provare «plimsa-calc --help» per ulteriori informazioni.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>Il versamento una tantum del %1 precede il primo pagamento: viene versato con il pagamento 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -751,6 +755,14 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     <message>
         <source>Remo&amp;ve</source>
         <translation>Rimuo&amp;vi</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Un numero di pagamento (%1) o una data (%2); un importo come %3. Incolla due colonne per aggiungerne molti.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>L&apos;elenco contiene al massimo %1 versamenti una tantum; righe incollate tralasciate: %2.</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Probeer &apos;plimsa-calc --help&apos; voor meer informatie.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>De eenmalige betaling op %1 valt vóór de eerste betaling: die wordt met betaling 1 betaald.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -751,6 +755,14 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
     <message>
         <source>Remo&amp;ve</source>
         <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Een betalingsnummer (%1) of een datum (%2); een bedrag zoals %3. Plak twee kolommen om er veel toe te voegen.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>De lijst bevat ten hoogste %1 eenmalige betalingen; weggelaten geplakte regels: %2.</translation>
     </message>
 </context>
 <context>

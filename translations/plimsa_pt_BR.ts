@@ -524,6 +524,10 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <source>Try &apos;plimsa-calc --help&apos; for more information.</source>
         <translation>Tente &quot;plimsa-calc --help&quot; para mais informações.</translation>
     </message>
+    <message>
+        <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
+        <translation>O pagamento avulso em %1 vem antes do primeiro pagamento: ele é pago com o pagamento 1.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -751,6 +755,14 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     <message>
         <source>Remo&amp;ve</source>
         <translation>Re&amp;mover</translation>
+    </message>
+    <message>
+        <source>A payment number (%1) or a date (%2); an amount such as %3. Paste two columns to add many.</source>
+        <translation>Um número de pagamento (%1) ou uma data (%2); um valor como %3. Cole duas colunas para adicionar muitos.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 lump sums; pasted lines left out: %2.</source>
+        <translation>A lista comporta no máximo %1 pagamentos avulsos; linhas coladas deixadas de fora: %2.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "app/mainform.h"
 #include "calc/messages.h"
+#include "schedule/extra_payments_panel.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
@@ -378,6 +381,160 @@ TEST_F(ScheduleExtrasTest, EveryPartHasANameAndTabVisitsThemInScreenOrder) {
                      qobject_cast<QAbstractButton*>(QApplication::focusWidget()) == nullptr)
             << order[step];
     }
+}
+
+}  // namespace
+}  // namespace plimsa
+
+namespace plimsa {
+namespace {
+
+// The user's date format for as long as it lives.
+class DefaultLocale {
+  public:
+    explicit DefaultLocale(const char* name) { QLocale::setDefault(QLocale(QLatin1String(name))); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+  private:
+    QLocale before_;
+};
+
+// Lines of `at<separator>amount` for the payments 1 to `count`.
+QString pasted(int count, const QString& separator, const QString& amount) {
+    QString text;
+    for (int payment = 1; payment <= count; ++payment) {
+        text += QString::number(payment) + separator + amount + "\r\n";
+    }
+    return text;
+}
+
+// Two columns pasted into the list add a row for each line, up to its 1,000; a comma parts them
+// where the region writes its decimals with a point, a semicolon anywhere. The schedule is built
+// once for the whole paste.
+TEST_F(ScheduleExtrasTest, PastingTwoColumnsAddsARowForEachLine) {
+    ScheduleWindow german(test_support::kGermany);
+    german.setLoan(*window()->loan());
+    german.showExtraPayments(true);
+    struct Case {
+        const char* name;
+        ScheduleWindow* window;
+        QString text;
+        Cents amount;
+    };
+    const Case cases[] = {
+        {"tabs", window(), pasted(1000, "\t", "10.50\tnote"), 1050},
+        {"commas, an amount grouped", window(), pasted(1000, ",", "1,000.50"), 100050},
+        {"semicolons in German", &german, pasted(1000, ";", "1.000,50"), 100050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        QApplication::setActiveWindow(c.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        auto* table = c.window->findChild<QTableWidget*>(QStringLiteral("lumpsumtable"));
+        table->setRowCount(0);
+        table->setFocus();
+        QSignalSpy rebuilt(c.window->findChild<ExtraPaymentsPanel*>(),
+                           &ExtraPaymentsPanel::planChanged);
+        QApplication::clipboard()->setText(c.text);
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(rebuilt.count(), 1);
+        ASSERT_EQ(table->rowCount(), 1000);
+        EXPECT_EQ(table->item(999, 0)->text(), "1000");
+        const ScheduleOutcome& outcome = c.window->outcome();
+        ASSERT_TRUE(outcome.schedule && outcome.schedule->extras) << outcome.message;
+        const std::vector<LumpSum>& lumpSums = outcome.schedule->loan.extras.lumpSums;
+        ASSERT_EQ(lumpSums.size(), 1000U);
+        EXPECT_EQ(lumpSums.back(), (LumpSum{1000, c.amount}));
+    }
+    german.hide();
+}
+
+// A paste past the list's limit adds what fits and says how much it left out; a paste of lines
+// into a cell being edited fills that empty row first.
+TEST_F(ScheduleExtrasTest, APastePastTheLimitSaysWhatItLeftOut) {
+    showExtras();
+    const auto* note = control<QLabel>("lumpsumpastenote");
+    QTest::mouseClick(control<QPushButton>("addlumpbutton"), Qt::LeftButton);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QApplication::clipboard()->setText(pasted(1001, "\t", "5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(lumpSums()->rowCount(), 1000);
+    EXPECT_EQ(lumpSums()->item(0, 0)->text(), "1");
+    EXPECT_EQ(lumpSums()->item(999, 0)->text(), "1000");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "The list holds at most 1,000 lump sums; pasted lines left out: 1.");
+    EXPECT_EQ(model().rowTexts(0).at(2), "$5.00");
+}
+
+// Delete removes the rows selected, Remove leaves a row selected to go on from, and Esc takes
+// back an edit the schedule already followed.
+TEST_F(ScheduleExtrasTest, DeleteRemovesTheSelectedRowsAndEscTakesBackAnEdit) {
+    showExtras();
+    for (const char* at : {"5", "10", "15", "20"}) {
+        addLumpSum(at, "100");
+    }
+    const auto places = [this] {
+        QStringList texts;
+        for (int row = 0; row < lumpSums()->rowCount(); ++row) {
+            texts << lumpSums()->item(row, 0)->text();
+        }
+        return texts;
+    };
+    lumpSums()->setFocus();
+    lumpSums()->setCurrentCell(1, 0);
+    QTest::keyClick(lumpSums(), Qt::Key_Delete);
+    EXPECT_EQ(places(), QStringList({"5", "15", "20"}));
+    EXPECT_EQ(model().rowTexts(9).at(2), "$0.00");
+    // The row in the removed one's place is selected: Remove goes on from it.
+    EXPECT_EQ(lumpSums()->selectedItems().value(0)->text(), "15");
+    QTest::mouseClick(control<QPushButton>("removelumpbutton"), Qt::LeftButton);
+    EXPECT_EQ(places(), QStringList({"5", "20"}));
+    EXPECT_EQ(lumpSums()->selectedItems().value(0)->text(), "20");
+    QTest::mouseClick(control<QPushButton>("removelumpbutton"), Qt::LeftButton);
+    EXPECT_EQ(places(), QStringList({"5"}));
+    EXPECT_TRUE(control<QPushButton>("removelumpbutton")->isEnabled());
+
+    lumpSums()->setFocus();
+    lumpSums()->setCurrentCell(0, 1);
+    QTest::keyClick(lumpSums(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "99");
+    EXPECT_EQ(model().rowTexts(4).at(2), "$99.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(lumpSums()->item(0, 1)->text(), "100");
+    EXPECT_EQ(model().rowTexts(4).at(2), "$100.00");
+}
+
+// The forms the list reads, in the region's writing, under it and for a screen reader.
+TEST_F(ScheduleExtrasTest, TheListsHintShowsTheFormsInTheRegionsWriting) {
+    for (const auto& [locale, formats, hint] :
+         {std::tuple{"en_US", test_support::kUnitedStates,
+                     "A payment number (12) or a date (6/15/2030); an amount such as 1,234.56. "
+                     "Paste two columns to add many."},
+          {"de_DE", test_support::kGermany,
+           "A payment number (12) or a date (15.06.2030); an amount such as 1.234,56. Paste two "
+           "columns to add many."}}) {
+        SCOPED_TRACE(locale);
+        const DefaultLocale region(locale);
+        const ScheduleWindow shown(formats);
+        EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("lumpsumhint"))->text(), hint);
+        EXPECT_EQ(
+            shown.findChild<QTableWidget*>(QStringLiteral("lumpsumtable"))->accessibleDescription(),
+            hint);
+    }
+}
+
+// A lump sum dated before the first payment is paid with payment 1, and its row says so.
+TEST_F(ScheduleExtrasTest, ALumpSumBeforeTheFirstPaymentSaysItIsPaidWithPaymentOne) {
+    window()->setFirstPaymentDate(CivilDate{2030, 1, 15});
+    ExtraPaymentsText plan;
+    plan.lumpSums = {{"2030-01-01", "100"}};
+    window()->setExtraPaymentsText(plan);
+    EXPECT_EQ(model().rowTexts(0).at(3), "$100.00");
+    EXPECT_EQ(lumpSumNote(0), "The lump sum on " + dateText(CivilDate{2030, 1, 1}) +
+                                  " comes before the first payment: it is paid with payment 1.");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -18,7 +19,10 @@
 #include "app/mainform.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_opener.h"
+#include "schedule/schedule_text.h"
 #include "schedule/schedule_window.h"
+#include "schedule/schedule_window_store.h"
+#include "tests/support/format_settings.h"
 #include "tests/support/schedule_opening.h"
 #include "tests/support/window_fixture.h"
 
@@ -124,16 +128,15 @@ TEST_F(SchedulePlacementTest, ItsViewDateAndExtraPaymentsComeBackInTheNextRun) {
     startAndOpenTheSchedule();
     EXPECT_EQ(window()->model().view(), ScheduleView::Yearly);
     EXPECT_EQ(window()->firstPaymentDate(), (CivilDate{2030, 1, 15}));
+    // Each entry in the region's writing of the amount or date it held.
     const ExtraPaymentsText back = window()->extraPaymentsText();
-    EXPECT_EQ(back.everyPayment, extras.everyPayment);
+    EXPECT_EQ(back.everyPayment, "100.00");
     EXPECT_EQ(back.everyPaymentFrom, extras.everyPaymentFrom);
-    EXPECT_EQ(back.everyYear, extras.everyYear);
+    EXPECT_EQ(back.everyYear, "1000.00");
     EXPECT_EQ(back.everyYearAt, extras.everyYearAt);
-    ASSERT_EQ(back.lumpSums.size(), 3U);
-    for (std::size_t row = 0; row < back.lumpSums.size(); ++row) {
-        EXPECT_EQ(back.lumpSums[row].at, extras.lumpSums[row].at);
-        EXPECT_EQ(back.lumpSums[row].amount, extras.lumpSums[row].amount);
-    }
+    const std::vector<LumpSumText> lumpSums{
+        {"24", "5000.00"}, {dateText(CivilDate{2031, 3, 1}).toStdString(), "2500.50"}, {"36", ""}};
+    EXPECT_EQ(back.lumpSums, lumpSums);
     EXPECT_EQ(back.effect, ExtraEffect::LowerPayment);
     EXPECT_TRUE(window()->extraPaymentsShown());
     EXPECT_EQ(window()->outcome().schedule->rows, shown.schedule->rows);
@@ -144,7 +147,98 @@ TEST_F(SchedulePlacementTest, ItsViewDateAndExtraPaymentsComeBackInTheNextRun) {
          {std::pair{"Amt", "$100,000.00"}, {"Rate", "6.00%"}, {"Payment", "$599.55"}}) {
         EXPECT_EQ(stored.value(name).toString(), value) << name;
     }
-    EXPECT_EQ(stored.value("ScheduleWindow/ExtraEveryPayment").toString(), "$100.00");
+    EXPECT_EQ(stored.value("ScheduleWindow/ExtraEveryPayment").toString(), "100.00");
+    EXPECT_EQ(stored.value("ScheduleWindow/ExtraLumpSums/2/At").toString(), "2031-03-01");
+}
+
+// The user's date format for as long as it lives.
+class DefaultLocale {
+  public:
+    explicit DefaultLocale(const char* name) { QLocale::setDefault(QLocale(QLatin1String(name))); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+  private:
+    QLocale before_;
+};
+
+// A plan kept under one region reads under another as the same plan: a German "1.234,50" is no
+// American amount, nor "15.06.2030" an American date, yet the schedule comes back as it was.
+TEST_F(SchedulePlacementTest, APlanKeptUnderOneRegionReadsTheSameUnderAnother) {
+    startAndOpenTheSchedule();
+    const Loan loan = *window()->loan();
+    form.reset();
+    struct Region {
+        const char* locale;
+        FormatSettings settings;
+        ExtraPaymentsText typed;
+    };
+    ExtraPaymentsText german;
+    german.everyPayment = "1.234,50";
+    german.everyPaymentFrom = "1.000";
+    german.everyYear = "2.000";
+    german.lumpSums = {{"15.06.2030", "10.000,25"}, {"24", "500"}, {"abc", "7x"}};
+    ExtraPaymentsText american;
+    american.everyPayment = "1,234.50";
+    american.everyPaymentFrom = "1,000";
+    american.everyYear = "2,000";
+    american.lumpSums = {{"6/15/2030", "10,000.25"}, {"24", "500"}, {"abc", "7x"}};
+    const Region germany{"de_DE", test_support::kGermany, german};
+    const Region unitedStates{"en_US", test_support::kUnitedStates, american};
+    for (const auto& [from, to] : {std::pair{germany, unitedStates}, {unitedStates, germany}}) {
+        SCOPED_TRACE(std::string(from.locale) + " to " + to.locale);
+        ExtraPaymentsText typed = from.typed;
+        std::vector<ScheduleRow> rows;
+        {
+            const DefaultLocale locale(from.locale);
+            ScheduleWindow kept(from.settings);
+            kept.setFirstPaymentDate(CivilDate{2030, 1, 15});
+            kept.setLoan(loan);
+            kept.setExtraPaymentsText(typed);
+            // The row that does not read is left out, and is kept as it was typed.
+            ASSERT_FALSE(kept.outcome().schedule->extras);
+            typed.lumpSums.pop_back();
+            kept.setExtraPaymentsText(typed);
+            ASSERT_TRUE(kept.outcome().schedule->extras);
+            rows = kept.outcome().schedule->rows;
+            typed.lumpSums.push_back(from.typed.lumpSums.back());
+            kept.setExtraPaymentsText(typed);
+            keepScheduleWindowChoices(kept);
+        }
+        const DefaultLocale locale(to.locale);
+        ScheduleWindow read(to.settings);
+        restoreScheduleWindowChoices(read);
+        ExtraPaymentsText back = read.extraPaymentsText();
+        EXPECT_EQ(back.lumpSums.back(), from.typed.lumpSums.back());
+        back.lumpSums.pop_back();
+        read.setExtraPaymentsText(back);
+        read.setLoan(loan);
+        ASSERT_TRUE(read.outcome().schedule && read.outcome().schedule->extras);
+        EXPECT_EQ(read.outcome().schedule->rows, rows);
+        const bool comma = to.settings.decimalSeparator == ",";
+        EXPECT_EQ(back.everyPayment, comma ? "1234,50" : "1234.50");
+        EXPECT_EQ(back.everyYear, comma ? "2000,00" : "2000.00");
+        EXPECT_EQ(back.everyPaymentFrom, "1000");
+        EXPECT_EQ(back.lumpSums.front().at, to.typed.lumpSums.front().at);
+    }
+}
+
+// A store written before the plan's portable form holds the entries as typed: they read so.
+TEST_F(SchedulePlacementTest, AStoreOfTheEarlierFormReadsAsTyped) {
+    {
+        QSettings stored(perUserFile(), QSettings::IniFormat);
+        stored.beginGroup("ScheduleWindow");
+        stored.setValue("ExtraEveryPayment", "$1,234.50");
+        stored.setValue("ExtraLumpSums/1/At", "6/15/2030");
+        stored.setValue("ExtraLumpSums/1/Amount", "1,000");
+        stored.setValue("ExtraLumpSums/size", 1);
+    }
+    ScheduleWindow read(settings);
+    restoreScheduleWindowChoices(read);
+    const ExtraPaymentsText back = read.extraPaymentsText();
+    EXPECT_EQ(back.everyPayment, "$1,234.50");
+    EXPECT_EQ(back.lumpSums, (std::vector<LumpSumText>{{"6/15/2030", "1,000"}}));
 }
 
 // Whatever a hand stored in the window's group, it opens: the parts that make no sense read as

@@ -5,7 +5,9 @@
 # savings line, reached with Shift+Tab and copied, says what that saves, and the table copied with
 # Alt+C has the Extra column and fewer payments. Then a lump sum whose amount is 2,000 pasted digits,
 # and more lump sums added and typed by keyboard after it: the program goes on, no box opens, and
-# while the faulty amount stands the table leaves the extra payments out.
+# while the faulty amount stands the table leaves the extra payments out. Then the faulty row is
+# deleted with the Delete key, two columns are pasted into the list, and an edit is taken back
+# with Esc: the table carries the pasted lump sums and not the edit.
 # The C locale's currency format has no symbol: amounts read "200.00".
 # Usage: schedule_extra_payments_on_a_real_screen.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
@@ -71,6 +73,32 @@ drive() {
   table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing after the lump sums"
   first_line "$table" | grep -q $'^No\.\tPayment\tInterest' ||
     fail "the table follows a plan with an amount that cannot be read"
+
+  # Up goes to the faulty row, selecting it, and Delete removes it; two columns pasted with
+  # Ctrl+V add a row for each line. F2 and typed keys change a place, which Esc takes back.
+  printf '20\t50\n21\t50\n' | xclip -selection clipboard
+  xdotool key Up Up Up Up Delete
+  sleep 0.3
+  xdotool key ctrl+v
+  sleep 0.3
+  xdotool key F2
+  xdotool type --delay 50 30
+  xdotool key Escape
+  sleep 0.5
+  kill -0 $pid 2>/dev/null || fail "the program ended after the paste"
+  table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing after the paste"
+  first_line "$table" | grep -q $'^No\.\tPayment\tExtra\tInterest' ||
+    fail "the schedule left out the plan once the faulty row was deleted"
+  local payment extra
+  for payment in 10 20 21 30; do
+    extra=$(printf '%s\n' "$table" | sed -n "$((payment + 1))p" | cut -f3)
+    echo "payment $payment carries $extra"
+    case $payment in
+      10) [ "$extra" = 300.00 ] || fail "Esc did not take back the edit of the lump sum at 10" ;;
+      20 | 21) [ "$extra" = 250.00 ] || fail "the pasted lump sum at $payment is not paid" ;;
+      30) [ "$extra" = 200.00 ] || fail "the edit Esc took back is still paid" ;;
+    esac
+  done
 }
 with_xvfb 1920x1080 -- drive
-echo "an extra payment typed on a real screen: the savings line and the Extra column follow; a pasted 2,000-digit lump sum is refused and the list goes on"
+echo "an extra payment typed on a real screen: the savings line and the Extra column follow; a pasted 2,000-digit lump sum is refused and the list goes on; Delete, a paste of two columns and Esc work in the list"
