@@ -28,6 +28,7 @@ class QSplitter;
 namespace plimsa {
 
 class ExtraPaymentsPanel;
+class PlanPane;
 class ScheduleChart;
 class ScheduleModel;
 class ScheduleTable;
@@ -75,16 +76,23 @@ class ScheduleWindow : public QWidget {
     const ScheduleModel& model() const { return *model_; }
     QString summary() const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void build();
     QLayout* buildChoices();
-    QWidget* buildTableAndChart();
+    QWidget* buildParts();
     QLayout* buildButtons();
     void connectControls();
     void refresh();
     bool readPlan();
     QString savingsText() const;
     void fitColumns();
+    int columnWidth(const QString& heading, const QStringList& texts) const;
+    int tableChromeWidth() const;
+    int widestTableWidth() const;
+    void arrangeParts();
     void saveCsvAs();
     void printWithDialog();
     void showDateField();
@@ -113,7 +121,12 @@ class ScheduleWindow : public QWidget {
     ExtraPaymentsPanel* extras_ = nullptr;
     ScheduleTable* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
+    // The figures (the table over the chart) and the plan, side by side or one over the other.
     QSplitter* splitter_ = nullptr;
+    QSplitter* figures_ = nullptr;
+    PlanPane* planPane_ = nullptr;
+    // The width the table's columns take as they are, its frame and scroll bar included.
+    int tableColumnsWidth_ = 0;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
