@@ -29,11 +29,11 @@ class ScheduleTable : public QTableView {
     QModelIndex place() const;
 
     // The width its window designs it with (its columns' widest, a scroll bar and its frame);
-    // its hint is that wide and a dozen rows high.
+    // its hint is that wide and a little over a dozen rows high.
     void setDesignedWidth(int width);
     QSize sizeHint() const override;
     // The rows its hint is high, below the headings.
-    static constexpr int kDesignedRows = 12;
+    static constexpr int kDesignedRows = 13;
 
   signals:
     void copyRequested();

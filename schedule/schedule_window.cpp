@@ -395,15 +395,57 @@ int ScheduleWindow::widestTableWidth() const {
 }
 
 // The plan beside the figures where the table's columns have room beside it, as wide as its
-// sections; under them, a third of the height, where they have not.
+// sections; under them, a quarter of the height, where they have not.
 void ScheduleWindow::arrangeParts() {
     const int planWidth = planPane_->sizeHint().width();
-    const int room = splitter_->width();
+    // The window's width, which a resize gives before the layout has passed it on.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
     const bool beside = room >= tableColumnsWidth_ + splitter_->handleWidth() + planWidth;
     splitter_->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
     const int length = beside ? room : splitter_->height();
-    const int planLength = beside ? planWidth : length / 3;
+    const int planLength = beside ? planWidth : length / 4;
     splitter_->setSizes({length - splitter_->handleWidth() - planLength, planLength});
+    // The table its rows, the chart the rest.
+    const int figuresLength =
+        std::max(beside ? splitter_->height() : length - planLength, 0) - figures_->handleWidth();
+    const int tableHeight = std::clamp(figuresLength - chart_->minimumSizeHint().height(), 0,
+                                       table_->sizeHint().height());
+    if (figuresLength > 0) {
+        figures_->setSizes({tableHeight, figuresLength - tableHeight});
+    }
+}
+
+// The designed size: each line of the layout at its hint, the figures and the plan side by side
+// whichever way they stand now, and the summary's lines at that width.
+QSize ScheduleWindow::sizeHint() const {
+    const QMargins margins = layout()->contentsMargins();
+    const QSize figures = figures_->sizeHint();
+    const QSize plan = planPane_->sizeHint();
+    const QSize beside(figures.width() + splitter_->handleWidth() + plan.width(),
+                       std::max(figures.height(), plan.height()));
+    int width = beside.width();
+    for (int index = 0; index < layout()->count(); ++index) {
+        width = std::max(width, layout()->itemAt(index)->minimumSize().width());
+    }
+    int height = 0;
+    int lines = 0;
+    for (int index = 0; index < layout()->count(); ++index) {
+        QLayoutItem* item = layout()->itemAt(index);
+        if (item->isEmpty()) {
+            continue;
+        }
+        ++lines;
+        if (item->widget() == splitter_) {
+            height += beside.height();
+        } else if (item->widget() == summary_) {
+            height += summary_->heightForWidth(width);
+        } else {
+            height += item->sizeHint().height();
+        }
+    }
+    height += layout()->spacing() * std::max(lines - 1, 0);
+    return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {

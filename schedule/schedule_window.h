@@ -76,6 +76,8 @@ class ScheduleWindow : public QWidget {
     const ScheduleModel& model() const { return *model_; }
     QString summary() const;
 
+    QSize sizeHint() const override;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
