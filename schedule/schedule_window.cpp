@@ -395,7 +395,8 @@ int ScheduleWindow::widestTableWidth() const {
 }
 
 // The plan beside the figures where the table's columns have room beside it, as wide as its
-// sections; under them, a quarter of the height, where they have not.
+// sections; under them, what the figures' designed height leaves (a quarter at least), where
+// they have not.
 void ScheduleWindow::arrangeParts() {
     const int planWidth = planPane_->sizeHint().width();
     // The window's width, which a resize gives before the layout has passed it on.
@@ -404,7 +405,9 @@ void ScheduleWindow::arrangeParts() {
     const bool beside = room >= tableColumnsWidth_ + splitter_->handleWidth() + planWidth;
     splitter_->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
     const int length = beside ? room : splitter_->height();
-    const int planLength = beside ? planWidth : length / 4;
+    const int planLength = beside ? planWidth
+                                  : std::max(length / 4, length - splitter_->handleWidth() -
+                                                             figures_->sizeHint().height());
     splitter_->setSizes({length - splitter_->handleWidth() - planLength, planLength});
     // The table its rows, the chart the rest.
     const int figuresLength =
@@ -417,13 +420,14 @@ void ScheduleWindow::arrangeParts() {
 }
 
 // The designed size: each line of the layout at its hint, the figures and the plan side by side
-// whichever way they stand now, and the summary's lines at that width.
+// whichever way they stand now, and the summary's lines at that width; as high as the figures
+// with the plan under them, for a window that the screen makes too narrow for the plan beside.
 QSize ScheduleWindow::sizeHint() const {
     const QMargins margins = layout()->contentsMargins();
     const QSize figures = figures_->sizeHint();
     const QSize plan = planPane_->sizeHint();
     const QSize beside(figures.width() + splitter_->handleWidth() + plan.width(),
-                       std::max(figures.height(), plan.height()));
+                       figures.height() + splitter_->handleWidth() + plan.height());
     int width = beside.width();
     for (int index = 0; index < layout()->count(); ++index) {
         width = std::max(width, layout()->itemAt(index)->minimumSize().width());

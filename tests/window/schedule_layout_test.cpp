@@ -80,6 +80,18 @@ TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAtTheDesignedSizeWithThePlanOpen) 
     }
 }
 
+// As it opens beside the calculator on a 1920 x 1080 screen, where it is narrowed to the room
+// on the calculator's right and the plan goes under the figures.
+TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAsTheWindowOpensBesideTheCalculator) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ExtraPaymentsText extras;
+    extras.everyPayment = "200";
+    extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
+    window()->setExtraPaymentsText(extras);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
+}
+
 // In the smallest window the chart's legend still shows whole and its years apart.
 TEST_F(ScheduleLayoutTest, TheChartShowsWholeInTheSmallestWindow) {
     ASSERT_NO_FATAL_FAILURE(open());
