@@ -70,21 +70,20 @@ UnpaidExtraNotes unpaidNotesOf(const ScheduleOutcome& outcome) {
 // Screen readers read a widget's children in the order of its list of them, which follows their
 // making and a splitter's own moves: raised one by one in the order of the layout, they read as
 // the screen shows them, top to bottom and left to right.
+void readInOrder(QWidget& widget) {
+    widget.raise();
+    if (const auto* splitter = qobject_cast<QSplitter*>(&widget)) {
+        for (int part = 0; part < splitter->count(); ++part) {
+            readInOrder(*splitter->widget(part));
+        }
+    }
+}
+
 void readInLayoutOrder(const QLayout& layout) {
     for (int index = 0; index < layout.count(); ++index) {
         QLayoutItem* item = layout.itemAt(index);
         if (QWidget* widget = item->widget()) {
-            widget->raise();
-            if (const auto* splitter = qobject_cast<QSplitter*>(widget)) {
-                for (int part = 0; part < splitter->count(); ++part) {
-                    splitter->widget(part)->raise();
-                    if (const auto* inner = qobject_cast<QSplitter*>(splitter->widget(part))) {
-                        for (int innerPart = 0; innerPart < inner->count(); ++innerPart) {
-                            inner->widget(innerPart)->raise();
-                        }
-                    }
-                }
-            }
+            readInOrder(*widget);
         } else if (const QLayout* inner = item->layout()) {
             readInLayoutOrder(*inner);
         }
