@@ -1,6 +1,7 @@
 #include "schedule/schedule_placement.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/screen.h"
 #include "platform/window_frame.h"
@@ -57,6 +58,27 @@ void placeScheduleWindow(QWidget& window, const QWidget& calculator, bool firstO
     if (!reachable(QRect(window.pos(), outerSize(window.size(), frame)), screenGeometries())) {
         placeBeside(window, window.size(), calculator, frame);
     }
+}
+
+void settleScheduleWindow(QWidget& window) {
+    const QMargins frame = expectedFrame(window, nullptr);
+    const QRect framed(window.pos(), outerSize(window.size(), frame));
+    const QList<QRect> screens = availableScreenGeometries();
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&framed](const QRect& s) {
+            return s.contains(framed);
+        })) {
+        return;
+    }
+    const QSize fitted = fittedClientSize(window.size(), window.pos(), frame);
+    const QRect screen = *std::max_element(
+        screens.begin(), screens.end(), [&framed](const QRect& a, const QRect& b) {
+            return a.intersected(framed).width() * a.intersected(framed).height() <
+                   b.intersected(framed).width() * b.intersected(framed).height();
+        });
+    const QSize outer = outerSize(fitted, frame);
+    window.resize(fitted);
+    window.move(std::clamp(framed.left(), screen.left(), screen.right() + 1 - outer.width()),
+                std::clamp(framed.top(), screen.top(), screen.bottom() + 1 - outer.height()));
 }
 
 void keepScheduleWindowPlace(const QWidget& window) {
