@@ -3,8 +3,11 @@
 // calculated), OUT_PREFIX-about.png and OUT_PREFIX-schedule.png (the extra payments shown, with
 // $200 with every payment and a lump sum the loan never reaches). The language comes from the
 // environment as at the program's start (LANGUAGE, LANG). Run it on a real X server (Xvfb).
+// "designed" after the prefix also gives the schedule a first payment date and its designed size,
+// made no larger than the screen: the window as large as the screen lets it open.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "about/about.h"
@@ -57,5 +60,12 @@ int main(int argc, char** argv) {
     extras.lumpSums = {{"24", "10000"}, {"400", "5000"}};
     window->setExtraPaymentsText(extras);
     window->showExtraPayments(true);
+    if (QApplication::arguments().contains(QStringLiteral("designed"))) {
+        window->setFirstPaymentDate(plimsa::CivilDate{2027, 1, 31});
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(
+            window->sizeHint().boundedTo(window->screen()->availableGeometry().size() - frame));
+        window->move(window->screen()->availableGeometry().topLeft());
+    }
     return save(*window, prefix, "schedule") ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace plimsa {
 
@@ -23,13 +25,14 @@ int clampedStart(int wanted, int length, int first, int room) {
 
 enum class Side { Right, Left, Below, Above };
 
-// The window on `side` of the anchor within `screen`, or nothing where the room there is smaller
-// than `minimum`. Across the side it takes what room there is up to `preferred`; along it, it
-// starts level with the anchor and moves only as far as the screen needs.
-std::optional<QRect> onSide(Side side, const QRect& anchor, QSize preferred, QSize minimum,
-                            const QRect& screen) {
-    const bool horizontal = side == Side::Right || side == Side::Left;
-    // The free span across the side: [from, to).
+constexpr std::array<Side, 4> kSides{Side::Right, Side::Left, Side::Below, Side::Above};
+
+bool isHorizontal(Side side) {
+    return side == Side::Right || side == Side::Left;
+}
+
+// The free span of `screen` across `side` of the anchor: [first, second).
+std::pair<int, int> freeSpan(Side side, const QRect& anchor, const QRect& screen) {
     int from = 0;
     int to = 0;
     switch (side) {
@@ -50,21 +53,7 @@ std::optional<QRect> onSide(Side side, const QRect& anchor, QSize preferred, QSi
             to = std::min(anchor.top(), screen.bottom() + 1);
             break;
     }
-    const int across = std::min(horizontal ? preferred.width() : preferred.height(), to - from);
-    const int along = std::min(horizontal ? preferred.height() : preferred.width(),
-                               horizontal ? screen.height() : screen.width());
-    if (across < (horizontal ? minimum.width() : minimum.height()) ||
-        along < (horizontal ? minimum.height() : minimum.width())) {
-        return std::nullopt;
-    }
-    // Next to the anchor: at the start of the span on the right and below, at its end elsewhere.
-    const int acrossStart = side == Side::Right || side == Side::Below ? from : to - across;
-    if (horizontal) {
-        return QRect(acrossStart, clampedStart(anchor.top(), along, screen.top(), screen.height()),
-                     across, along);
-    }
-    return QRect(clampedStart(anchor.left(), along, screen.left(), screen.width()), acrossStart,
-                 along, across);
+    return {from, to};
 }
 
 // `window` moved onto `screen` along both axes (its size already no larger than the screen's).
@@ -72,6 +61,86 @@ QRect keptOn(const QRect& window, const QRect& screen) {
     return {clampedStart(window.left(), window.width(), screen.left(), screen.width()),
             clampedStart(window.top(), window.height(), screen.top(), screen.height()),
             window.width(), window.height()};
+}
+
+// A window `across` by `along` on `side` of the anchor, against the anchor's edge or, where
+// `againstTheScreen`, against the screen's edge on that side; along the side level with the
+// anchor, moved only as far as the screen needs.
+QRect standing(Side side, const QRect& anchor, int across, int along, const QRect& screen,
+               bool againstTheScreen) {
+    const auto [from, to] = freeSpan(side, anchor, screen);
+    const bool nearStart = side == Side::Right || side == Side::Below;
+    int acrossStart = nearStart ? from : to - across;
+    if (againstTheScreen) {
+        const int screenStart = isHorizontal(side) ? screen.left() : screen.top();
+        const int screenLength = isHorizontal(side) ? screen.width() : screen.height();
+        acrossStart = nearStart ? screenStart + screenLength - across : screenStart;
+    }
+    if (isHorizontal(side)) {
+        return keptOn(QRect(acrossStart, anchor.top(), across, along), screen);
+    }
+    return keptOn(QRect(anchor.left(), acrossStart, along, across), screen);
+}
+
+// The window on `side` of the anchor within `screen`, or nothing where the room there is smaller
+// than `minimum`. Across the side it takes what room there is up to `preferred`; along it, it
+// starts level with the anchor and moves only as far as the screen needs.
+std::optional<QRect> onSide(Side side, const QRect& anchor, QSize preferred, QSize minimum,
+                            const QRect& screen) {
+    const bool horizontal = isHorizontal(side);
+    const auto [from, to] = freeSpan(side, anchor, screen);
+    const int across = std::min(horizontal ? preferred.width() : preferred.height(), to - from);
+    const int along = std::min(horizontal ? preferred.height() : preferred.width(),
+                               horizontal ? screen.height() : screen.width());
+    if (across < (horizontal ? minimum.width() : minimum.height()) ||
+        along < (horizontal ? minimum.height() : minimum.width())) {
+        return std::nullopt;
+    }
+    return standing(side, anchor, across, along, screen, false);
+}
+
+// Where no side has room for the smallest size: on each side against the screen's edge, as wide
+// across as the free room and a tenth of the anchor (no smaller than the smallest size, no larger
+// than the preferred), the first that covers at most a tenth of the anchor; else at the
+// preferred or the smallest size where it covers the least of the anchor.
+QRect overlapping(const QRect& anchor, QSize preferred, QSize minimum, const QRect& screen) {
+    const qint64 tenth = area(anchor) / 10;
+    std::vector<QRect> candidates;
+    for (const Side side : kSides) {
+        const bool horizontal = isHorizontal(side);
+        const auto [from, to] = freeSpan(side, anchor, screen);
+        const int anchorAcross = horizontal ? anchor.width() : anchor.height();
+        const int screenAcross = horizontal ? screen.width() : screen.height();
+        const int screenAlong = horizontal ? screen.height() : screen.width();
+        const int smallest = horizontal ? minimum.width() : minimum.height();
+        const int largest = horizontal ? preferred.width() : preferred.height();
+        const int across = std::min(std::clamp(std::max(to - from, 0) + anchorAcross / 10,
+                                               std::min(smallest, largest), largest),
+                                    screenAcross);
+        const int along =
+            std::min(horizontal ? preferred.height() : preferred.width(), screenAlong);
+        const QRect placed = standing(side, anchor, across, along, screen, true);
+        if (overlap(placed, anchor) <= tenth) {
+            return placed;
+        }
+        candidates.push_back(placed);
+    }
+    for (const QSize wanted : {preferred, minimum.boundedTo(preferred)}) {
+        const QSize size = wanted.boundedTo(screen.size());
+        const std::array<int, 4> lefts{anchor.right() + 1, anchor.left() - size.width(),
+                                       screen.left(), screen.right() + 1 - size.width()};
+        const std::array<int, 4> tops{anchor.bottom() + 1, anchor.top() - size.height(),
+                                      screen.top(), screen.bottom() + 1 - size.height()};
+        for (const int left : lefts) {
+            for (const int top : tops) {
+                candidates.push_back(keptOn(QRect(QPoint(left, top), size), screen));
+            }
+        }
+    }
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [&anchor](const QRect& a, const QRect& b) {
+                                 return overlap(a, anchor) < overlap(b, anchor);
+                             });
 }
 
 }  // namespace
@@ -85,6 +154,16 @@ bool reachable(const QRect& frame, const QList<QRect>& screens) {
     });
 }
 
+QSize fittedTo(QSize size, const QRect& frame, const QList<QRect>& screens) {
+    if (screens.isEmpty()) {
+        return size;
+    }
+    const auto most = std::max_element(
+        screens.begin(), screens.end(),
+        [&frame](const QRect& a, const QRect& b) { return overlap(a, frame) < overlap(b, frame); });
+    return size.boundedTo(most->size());
+}
+
 QRect besideWindow(const QRect& anchor, QSize preferred, QSize minimum,
                    const QList<QRect>& screens) {
     if (screens.isEmpty()) {
@@ -95,7 +174,7 @@ QRect besideWindow(const QRect& anchor, QSize preferred, QSize minimum,
     std::stable_sort(byShare.begin(), byShare.end(), [&anchor](const QRect& a, const QRect& b) {
         return overlap(a, anchor) > overlap(b, anchor);
     });
-    for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
+    for (const Side side : kSides) {
         for (const QRect& screen : byShare) {
             if (const std::optional<QRect> placed =
                     onSide(side, anchor, preferred, minimum, screen)) {
@@ -104,24 +183,7 @@ QRect besideWindow(const QRect& anchor, QSize preferred, QSize minimum,
         }
     }
 
-    // No side has room: the candidates stand at the screen's edges and at the anchor's, each
-    // moved onto the screen; the first that covers the least of the anchor wins.
-    const QRect& screen = byShare.front();
-    const QSize size = preferred.boundedTo(screen.size());
-    const std::array<int, 4> lefts{anchor.right() + 1, anchor.left() - size.width(), screen.left(),
-                                   screen.right() + 1 - size.width()};
-    const std::array<int, 4> tops{anchor.bottom() + 1, anchor.top() - size.height(), screen.top(),
-                                  screen.bottom() + 1 - size.height()};
-    QRect best = keptOn(QRect(QPoint(lefts.front(), tops.front()), size), screen);
-    for (const int left : lefts) {
-        for (const int top : tops) {
-            const QRect candidate = keptOn(QRect(QPoint(left, top), size), screen);
-            if (overlap(candidate, anchor) < overlap(best, anchor)) {
-                best = candidate;
-            }
-        }
-    }
-    return best;
+    return overlapping(anchor, preferred, minimum, byShare.front());
 }
 
 }  // namespace plimsa

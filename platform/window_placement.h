@@ -24,9 +24,15 @@ bool reachable(const QRect& frame, const QList<QRect>& screens);
 // anchor on the right, else on the left, else below, else above, on the first screen (the
 // anchor's own first) where that side leaves room for the smallest size; there as large as the
 // room allows up to the preferred size, and moved along the anchor's edge as far as the screen
-// needs. Where no side has room, at the preferred size (no larger than the anchor's screen) on
-// that screen, where it covers the least of the anchor. The result always lies on a screen.
+// needs. Where no side has room, on that screen against its edge beside the anchor, covering at
+// most a tenth of the anchor (at the smallest size if need be), on the first side where it can;
+// else where it covers the least of the anchor. The result always lies on a screen.
 QRect besideWindow(const QRect& anchor, QSize preferred, QSize minimum,
                    const QList<QRect>& screens);
+
+// `size` no larger than the screen (of `screens`, the available geometries) that holds the most
+// of `frame`, or than the first where none holds any of it: a stored size made on a larger
+// screen, or by hand, comes back within reach.
+QSize fittedTo(QSize size, const QRect& frame, const QList<QRect>& screens);
 
 }  // namespace plimsa

@@ -1,5 +1,6 @@
 #include "schedule/extra_payments_panel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -118,7 +119,6 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* 
     savings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Qt lets a selectable label take the keyboard only from a click.
     savings_->setFocusPolicy(Qt::StrongFocus);
-    savings_->setAccessibleName(tr("Savings"));
     savings_->hide();
     problem_ = note("extrasproblem", this);
     QFont bold = problem_->font();
@@ -486,7 +486,17 @@ QString ExtraPaymentsPanel::faultOfRow(int row) const {
 }
 
 void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid) {
-    savings_->setText(savings);
+    if (savings_->text() != savings) {
+        savings_->setText(savings);
+        // Read whole by its text, and each change told to screen readers, as a status line's.
+        savings_->setAccessibleName(savings);
+        savings_->setAccessibleDescription(savings);
+        for (const QAccessible::Event change :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+            QAccessibleEvent told(savings_, change);
+            QAccessible::updateAccessibility(&told);
+        }
+    }
     savings_->setVisible(!savings.isEmpty());
     // The note also describes its field, where a screen reader finds it with the field's name.
     const auto note = [](QLabel* label, QLineEdit* amount, const QString& fault,

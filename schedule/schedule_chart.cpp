@@ -126,34 +126,107 @@ std::size_t ScheduleChart::paymentsWithoutExtras() const {
 }
 
 QSize ScheduleChart::sizeHint() const {
-    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 20};
+    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 16};
 }
 
+// Wide enough for the plot's margins and the widest legend entry, four lines of the legend
+// included, so that no entry is ever cut; as high as the legend at that width (an entry a row)
+// above a few lines of plot.
 QSize ScheduleChart::minimumSizeHint() const {
-    return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 10};
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    double widestEntry = 0;
+    for (std::size_t series = 0; series < kLines; ++series) {
+        widestEntry = std::max(widestEntry, legendEntryWidth(series));
+    }
+    const int width = std::max(metrics.averageCharWidth() * 30,
+                               qCeil(kLegendLeft * line + widestEntry + line / 2.0) + 1);
+    return {width, qCeil(line * (0.25 + 1.25 * kLines + 1 + 5 + 2.5))};
 }
 
-// The plot's frame leaves room for the money axis's title and labels on the left, the years
-// below and the legend above; the scales end on a whole step above the largest value.
+// The legend's entries, a sample of the line and a name each, placed left to right and wrapped
+// onto further rows where the widget is narrow; each row starts right of the money axis's title.
+std::vector<QRectF> ScheduleChart::legendPlaces() const {
+    const double line = fontMetrics().height();
+    const double left = kLegendLeft * line;
+    std::vector<QRectF> places;
+    double x = left;
+    double y = line * 0.25;
+    for (const std::size_t series : linesShown()) {
+        const double entryWidth = legendEntryWidth(series);
+        if (x > left && x + entryWidth > width() - line / 2) {
+            x = left;
+            y += line * 1.25;
+        }
+        places.emplace_back(x, y, entryWidth, line);
+        x += entryWidth + line * 1.5;
+    }
+    return places;
+}
+
+double ScheduleChart::legendEntryWidth(std::size_t series) const {
+    return fontMetrics().height() * 3 + fontMetrics().horizontalAdvance(lineName(series)) + 2;
+}
+
+// The plot's frame leaves room for the legend above, the money axis's title and labels on the
+// left, half the last year's label on the right and the years below. Each scale ends on a whole
+// step above its largest value, with steps far enough apart for their labels: a label's width
+// and a gap between two years, a line and a half between two amounts.
 ScheduleChart::Axes ScheduleChart::computeAxes() const {
     Axes result;
-    result.moneyStep = niceStep(static_cast<double>(largest_) / 100, 5);
-    result.moneyMax =
-        std::ceil(static_cast<double>(largest_) / 100 / result.moneyStep) * result.moneyStep;
+    const QFontMetrics metrics = fontMetrics();
+    const double line = metrics.height();
+    const std::vector<QRectF> legend = legendPlaces();
+    const double top = (legend.empty() ? 0 : legend.back().bottom()) + line;
+    const double plotHeight = height() - top - line * 2.5;
+
+    const double money = static_cast<double>(largest_) / 100;
+    const int moneyParts = std::clamp(static_cast<int>(plotHeight / (line * 1.5)), 1, 5);
+    result.moneyStep = niceStep(money, moneyParts);
+    result.moneyMax = std::ceil(money / result.moneyStep) * result.moneyStep;
+    const int labelWidth = metrics.horizontalAdvance(wholeMoney(result.moneyMax));
+    const double left = line * 1.25 + labelWidth + line;
+
     // The loan without extras may run longer than the one shown: the scale holds both.
     const double payments = static_cast<double>(std::max(lastPayment(), paymentsWithoutExtras()));
     const double years =
         points_.empty() ? 1 : std::max(payments / periodsPerYear(period_), 1.0 / 12);
-    result.yearsStep = std::max(niceStep(years, 8), 1.0);
-    result.yearsMax = std::ceil(years / result.yearsStep) * result.yearsStep;
-
-    const QFontMetrics metrics = fontMetrics();
-    const int labelWidth = metrics.horizontalAdvance(wholeMoney(result.moneyMax));
-    const double line = metrics.height();
-    const double left = line * 1.25 + labelWidth + line;
-    const double top = legendPlaces(left).back().bottom() + line;
-    result.plot = QRectF(left, top, width() - left - line, height() - top - line * 2.5);
+    for (int parts = 8; parts >= 1; --parts) {
+        result.yearsStep = std::max(niceStep(years, parts), 1.0);
+        result.yearsMax = std::ceil(years / result.yearsStep) * result.yearsStep;
+        const double yearLabel = yearLabelWidth(result.yearsMax);
+        const double right = std::max(line, yearLabel / 2 + line / 4);
+        result.plot = QRectF(left, top, width() - left - right, plotHeight);
+        const double spacing = result.plot.width() * result.yearsStep / result.yearsMax;
+        if (spacing >= yearLabel + line / 2) {
+            break;
+        }
+    }
     return result;
+}
+
+// The widest year label of a scale up to `yearsMax`: its last, which has the most digits.
+double ScheduleChart::yearLabelWidth(double yearsMax) const {
+    return fontMetrics().horizontalAdvance(QString::number(yearsMax));
+}
+
+std::vector<QRectF> ScheduleChart::yearLabelPlaces() const {
+    return yearLabelPlaces(computeAxes());
+}
+
+// Each year's label centred under its tick, as wide as its text.
+std::vector<QRectF> ScheduleChart::yearLabelPlaces(const Axes& axes) const {
+    std::vector<QRectF> places;
+    if (points_.empty()) {
+        return places;
+    }
+    const double line = fontMetrics().height();
+    for (double years = 0; years <= axes.yearsMax + axes.yearsStep / 2; years += axes.yearsStep) {
+        const double x = at(axes, years, 0).x();
+        const double textWidth = fontMetrics().horizontalAdvance(QString::number(years));
+        places.emplace_back(x - textWidth / 2, axes.plot.bottom() + line / 4, textWidth, line);
+    }
+    return places;
 }
 
 QPointF ScheduleChart::at(const Axes& axes, double years, Cents cents) const {
@@ -233,13 +306,13 @@ void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
         drawEmpty(painter);
         return;
     }
+    drawLegend(painter);
     const Axes axes = computeAxes();
     if (axes.plot.width() < 10 || axes.plot.height() < 10) {
         return;
     }
     drawAxes(painter, axes);
     drawLines(painter, axes);
-    drawLegend(painter, axes);
     if (hasFocus()) {
         drawCursor(painter, axes);
     }
@@ -285,13 +358,15 @@ void ScheduleChart::drawAxes(QPainter& painter, const Axes& axes) const {
         const QRectF label(line * 1.25, left.y() - line / 2, axes.plot.left() - line * 1.75, line);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, wholeMoney(units));
     }
-    for (double years = 0; years <= axes.yearsMax + axes.yearsStep / 2; years += axes.yearsStep) {
+    const std::vector<QRectF> yearLabels = yearLabelPlaces(axes);
+    for (std::size_t step = 0; step < yearLabels.size(); ++step) {
+        const double years = axes.yearsStep * static_cast<double>(step);
         const QPointF bottom = at(axes, years, 0);
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(bottom.x(), axes.plot.top()), bottom);
         painter.setPen(text);
-        const QRectF label(bottom.x() - line * 2, axes.plot.bottom() + line / 4, line * 4, line);
-        painter.drawText(label, Qt::AlignCenter, QString::number(years));
+        painter.drawText(yearLabels[step], Qt::AlignCenter | Qt::TextDontClip,
+                         QString::number(years));
     }
     painter.setPen(QPen(text, 0));
     painter.drawLine(axes.plot.bottomLeft(), axes.plot.bottomRight());
@@ -348,29 +423,9 @@ void ScheduleChart::drawEmpty(QPainter& painter) const {
                      Qt::AlignCenter | Qt::TextWordWrap, messageText(messages::kChartNoSchedule));
 }
 
-// The legend's entries, a sample of the line and a name each, placed left to right from the
-// plot's left edge and wrapped onto further rows where the widget is narrow.
-std::vector<QRectF> ScheduleChart::legendPlaces(double left) const {
-    const QFontMetrics metrics = fontMetrics();
-    const double line = metrics.height();
-    std::vector<QRectF> places;
-    double x = left;
-    double y = line * 0.25;
-    for (const std::size_t series : linesShown()) {
-        const double entryWidth = line * 3 + metrics.horizontalAdvance(lineName(series)) + 2;
-        if (x > left && x + entryWidth > width()) {
-            x = left;
-            y += line * 1.25;
-        }
-        places.emplace_back(x, y, entryWidth, line);
-        x += entryWidth + line * 1.5;
-    }
-    return places;
-}
-
 // Each sample as long as two of the long dashes, so that its pattern shows.
-void ScheduleChart::drawLegend(QPainter& painter, const Axes& axes) const {
-    const std::vector<QRectF> places = legendPlaces(axes.plot.left());
+void ScheduleChart::drawLegend(QPainter& painter) const {
+    const std::vector<QRectF> places = legendPlaces();
     const double line = fontMetrics().height();
     for (const std::size_t series : linesShown()) {
         const QRectF& place = places.at(series);

@@ -56,6 +56,10 @@ class ScheduleChart : public QWidget {
     QString cursorValues() const;
     void moveCursorTo(std::size_t payments);
 
+    // Where the legend's entries and the years' labels are drawn, in the widget's coordinates.
+    std::vector<QRectF> legendPlaces() const;
+    std::vector<QRectF> yearLabelPlaces() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -91,8 +95,12 @@ class ScheduleChart : public QWidget {
     void drawLines(QPainter& painter, const Axes& axes);
     void drawCursor(QPainter& painter, const Axes& axes) const;
     void drawEmpty(QPainter& painter) const;
-    std::vector<QRectF> legendPlaces(double left) const;
-    void drawLegend(QPainter& painter, const Axes& axes) const;
+    double legendEntryWidth(std::size_t series) const;
+    double yearLabelWidth(double yearsMax) const;
+    std::vector<QRectF> yearLabelPlaces(const Axes& axes) const;
+    void drawLegend(QPainter& painter) const;
+    // Where the legend's rows start, in lines from the left edge: right of the money axis's title.
+    static constexpr double kLegendLeft = 1.5;
 
     FormatSettings settings_;
     std::vector<ScheduleProgress> points_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <variant>
 
 #include "platform/message_text.h"
 #include "schedule/schedule_text.h"
@@ -117,6 +118,34 @@ QStringList ScheduleModel::widthCandidates(int column) const {
         if (row >= 0 && row < rows) {
             texts.append(cellText(row, column));
         }
+    }
+    // An amount's widest text is its largest or its most negative value, wherever it stands (an
+    // extra payment is as large in any row): the values are compared as cents, which costs
+    // little for every row.
+    const ScheduleColumn& described = columns_[static_cast<std::size_t>(column)];
+    if (described.kind == ScheduleColumnKind::Amount && rows > 0) {
+        int largest = 0;
+        int smallest = 0;
+        Cents largestCents = 0;
+        Cents smallestCents = 0;
+        for (int row = 0; row < rows; ++row) {
+            const ScheduleValue value =
+                described.first.valueAt(*schedule_, static_cast<std::size_t>(row));
+            const auto* cents = std::get_if<Cents>(&value);
+            if (cents == nullptr) {
+                continue;
+            }
+            if (*cents > largestCents) {
+                largestCents = *cents;
+                largest = row;
+            }
+            if (*cents < smallestCents) {
+                smallestCents = *cents;
+                smallest = row;
+            }
+        }
+        texts.append(cellText(largest, column));
+        texts.append(cellText(smallest, column));
     }
     return texts;
 }

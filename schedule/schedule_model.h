@@ -57,9 +57,10 @@ class ScheduleModel : public QAbstractTableModel {
     // the rows, every row.
     QString tabSeparatedText(const QList<int>& rows) const;
     QString tabSeparatedText() const;
-    // Texts of a column among which is its widest, without reading every row of a long
-    // schedule: the header and the values at both ends (balances and interest fall, principal
-    // and numbers grow), and for the dates and ranges up to 2,000 rows spread over the table.
+    // Texts of a column among which is its widest, without formatting every row of a long
+    // schedule: the header, the values at both ends (numbers grow), an amount's largest and
+    // smallest value over all rows, and for the dates and ranges up to 2,000 rows spread over
+    // the table.
     QStringList widthCandidates(int column) const;
 
   private:

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include "calc/schedule_entries.h"
 #include "platform/handler_guard.h"
@@ -62,6 +63,15 @@ ScheduleOpener::~ScheduleOpener() {
 }
 
 bool ScheduleOpener::eventFilter(QObject* watched, QEvent* event) {
+    // At its first paint the window manager has framed it: its own frame is known.
+    if (watched == window_.get() && event->type() == QEvent::Paint && settling_) {
+        settling_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (window_ && window_->isVisible()) {
+                settleScheduleWindow(*window_);
+            }
+        });
+    }
     if (watched == window_.get() && event->type() == QEvent::Close) {
         keepScheduleWindowPlace(*window_);
         keepScheduleWindowChoices(*window_);
@@ -125,6 +135,7 @@ void ScheduleOpener::open() {
     }
     if (!window_->isVisible()) {
         placeScheduleWindow(*window_, *calculator_, firstOpening);
+        settling_ = true;
     }
     window_->show();
     window_->raise();

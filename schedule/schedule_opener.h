@@ -65,6 +65,8 @@ class ScheduleOpener : public QObject {
     // The calculator's total paid for that loan, as it shows it.
     QString calculatedTotalPaid_;
     std::unique_ptr<ScheduleWindow> window_;
+    // Placed, and not yet painted with a frame of its own.
+    bool settling_ = false;
 };
 
 }  // namespace plimsa

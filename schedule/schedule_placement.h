@@ -12,6 +12,11 @@ namespace plimsa {
 // later one where it was, unless no screen would show a handhold of it there.
 void placeScheduleWindow(QWidget& window, const QWidget& calculator, bool firstOpening);
 
+// Once the window shows with a frame of its own (a window manager may draw a larger one around a
+// resizable window than around the calculator, which stood in for it), moves and shrinks it as
+// far as it then pokes past the screen's available area.
+void settleScheduleWindow(QWidget& window);
+
 // Keeps the window's place and size for the next run.
 void keepScheduleWindowPlace(const QWidget& window);
 

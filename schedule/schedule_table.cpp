@@ -1,5 +1,7 @@
 #include "schedule/schedule_table.h"
 
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <algorithm>
@@ -20,12 +22,59 @@ QList<int> ScheduleTable::selectedRowNumbers() const {
             rows.append(row);
         }
     }
-    if (rows.isEmpty() && currentIndex().isValid()) {
-        rows.append(currentIndex().row());
+    if (rows.isEmpty() && place().isValid()) {
+        rows.append(place().row());
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+QModelIndex ScheduleTable::place() const {
+    return currentIndex().isValid() ? currentIndex() : QModelIndex(place_);
+}
+
+// The current cell becomes the place kept, and no cell is current.
+void ScheduleTable::keepPlace() {
+    if (currentIndex().isValid()) {
+        place_ = currentIndex();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void ScheduleTable::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && place_.isValid()) {
+        selectionModel()->setCurrentIndex(place_, QItemSelectionModel::NoUpdate);
+    }
+    QTableView::focusInEvent(event);
+}
+
+void ScheduleTable::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    keepPlace();
+}
+
+// A cell made current while the table is without the focus (a view switched, a row chosen by
+// the window) is the place kept.
+void ScheduleTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && !hasFocus()) {
+        keepPlace();
+    }
+}
+
+void ScheduleTable::setDesignedWidth(int width) {
+    if (width != designedWidth_) {
+        designedWidth_ = width;
+        updateGeometry();
+    }
+}
+
+QSize ScheduleTable::sizeHint() const {
+    const int frame = 2 * frameWidth();
+    return {std::max(designedWidth_, QTableView::sizeHint().width()),
+            horizontalHeader()->sizeHint().height() +
+                verticalHeader()->defaultSectionSize() * kDesignedRows + frame};
 }
 
 // Qt's own Ctrl+C copies the current cell alone, while the whole row shows selected.

@@ -37,6 +37,7 @@
 #include "platform/message_text.h"
 #include "schedule/csv_file_name.h"
 #include "schedule/extra_payments_panel.h"
+#include "schedule/plan_pane.h"
 #include "schedule/print_outcome.h"
 #include "schedule/print_paper.h"
 #include "schedule/schedule_chart.h"
@@ -96,6 +97,29 @@ UnpaidExtraNotes unpaidNotesOf(const ScheduleOutcome& outcome, const FormatSetti
                             [](const CivilDate& date) { return dateText(date).toStdString(); });
 }
 
+// Screen readers read a widget's children in the order of its list of them, which follows their
+// making and a splitter's own moves: raised one by one in the order of the layout, they read as
+// the screen shows them, top to bottom and left to right.
+void readInOrder(QWidget& widget) {
+    widget.raise();
+    if (const auto* splitter = qobject_cast<QSplitter*>(&widget)) {
+        for (int part = 0; part < splitter->count(); ++part) {
+            readInOrder(*splitter->widget(part));
+        }
+    }
+}
+
+void readInLayoutOrder(const QLayout& layout) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        if (QWidget* widget = item->widget()) {
+            readInOrder(*widget);
+        } else if (const QLayout* inner = item->layout()) {
+            readInLayoutOrder(*inner);
+        }
+    }
+}
+
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
@@ -106,9 +130,9 @@ ScheduleWindow::ScheduleWindow(const FormatSettings& settings, QWidget* parent)
     announceAsWindow(this);
     build();
     connectControls();
-    // Room for the table's six columns beside the chart, in the desktop's font.
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 170, metrics.height() * 40);
+    fitColumns();
+    // The designed size: a dozen rows of the table with the chart under it, the plan beside.
+    resize(sizeHint());
 }
 
 void ScheduleWindow::build() {
@@ -131,20 +155,19 @@ void ScheduleWindow::build() {
     layout->addWidget(outdatedNote_);
     layout->addWidget(summary_);
     layout->addLayout(buildChoices());
-    extras_ = new ExtraPaymentsPanel(settings_, this);
-    layout->addWidget(extras_);
-    layout->addWidget(buildTableAndChart(), 1);
+    layout->addWidget(buildParts(), 1);
     layout->addLayout(buildButtons());
+    readInLayoutOrder(*layout);
 
     setTabOrder(everyPayment_, yearly_);
     setTabOrder(yearly_, dated_);
     setTabOrder(dated_, firstDate_);
-    // Screen order: the choices, the extra payments, the table and the chart beside it, the
-    // buttons.
-    setTabOrder(firstDate_, extras_->firstInTabOrder());
-    setTabOrder(extras_->lastInTabOrder(), table_);
+    // Screen order: the choices, the table and the chart under it, the plan beside or under
+    // them, the buttons.
+    setTabOrder(firstDate_, table_);
     setTabOrder(table_, chart_);
-    setTabOrder(chart_, copyButton_);
+    setTabOrder(chart_, extras_->firstInTabOrder());
+    setTabOrder(extras_->lastInTabOrder(), copyButton_);
     setTabOrder(copyButton_, saveButton_);
     setTabOrder(saveButton_, printButton_);
     setTabOrder(printButton_, closeButton_);
@@ -183,7 +206,9 @@ QLayout* ScheduleWindow::buildChoices() {
     return choices;
 }
 
-QWidget* ScheduleWindow::buildTableAndChart() {
+// The figures, the table over the chart at the window's full width, and the plan in a pane of
+// its own beside them (under them in a narrow window), a section for each of its parts.
+QWidget* ScheduleWindow::buildParts() {
     table_ = new ScheduleTable(this);
     table_->setObjectName(QStringLiteral("scheduletable"));
     table_->setAccessibleName(tr("Payment schedule table"));
@@ -197,13 +222,25 @@ QWidget* ScheduleWindow::buildTableAndChart() {
     chart_ = new ScheduleChart(settings_, this);
     chart_->setObjectName(QStringLiteral("schedulechart"));
 
+    figures_ = new QSplitter(Qt::Vertical, this);
+    figures_->setObjectName(QStringLiteral("figures"));
+    figures_->addWidget(table_);
+    figures_->addWidget(chart_);
+    figures_->setChildrenCollapsible(false);
+    figures_->setStretchFactor(0, 1);
+    figures_->setStretchFactor(1, 1);
+
+    planPane_ = new PlanPane(this);
+    extras_ = new ExtraPaymentsPanel(settings_, this);
+    planPane_->addSection(extras_);
+
     splitter_ = new QSplitter(Qt::Horizontal, this);
-    splitter_->addWidget(table_);
-    splitter_->addWidget(chart_);
+    splitter_->setObjectName(QStringLiteral("partssplitter"));
+    splitter_->addWidget(figures_);
+    splitter_->addWidget(planPane_);
     splitter_->setChildrenCollapsible(false);
-    // The table as wide as its columns, the chart takes the rest.
-    splitter_->setStretchFactor(0, 0);
-    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
     return splitter_;
 }
 
@@ -288,7 +325,7 @@ void ScheduleWindow::setView(ScheduleView view) {
 
 // The row of `view`, the view not yet shown, that holds the current row of the one shown.
 std::optional<int> ScheduleWindow::placeAfterSwitchingTo(ScheduleView view) {
-    const QModelIndex current = table_->currentIndex();
+    const QModelIndex current = table_->place();
     if (!outcome_.schedule || !current.isValid()) {
         return std::nullopt;
     }
@@ -310,29 +347,143 @@ std::optional<int> ScheduleWindow::placeAfterSwitchingTo(ScheduleView view) {
     return year.firstPayment - 1;
 }
 
-// Each column as wide as its widest text; the table keeps room for all its columns beside the
-// chart.
+// Each column as wide as its widest text, of any row. The table's hint is the width of its
+// widest form for the loan, so that the window's designed size has room for the extras' and the
+// dates' columns before they are shown.
 void ScheduleWindow::fitColumns() {
-    const QFontMetrics cells = table_->fontMetrics();
-    const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
-    const int padding = cells.averageCharWidth() * 3;
     int total = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
         const QStringList texts = model_->widthCandidates(column);
-        int widest = header.horizontalAdvance(texts.front());
-        for (const QString& text : texts.mid(1)) {
-            widest = std::max(widest, cells.horizontalAdvance(text));
-        }
-        table_->setColumnWidth(column, widest + padding);
-        total += widest + padding;
+        const int width = columnWidth(texts.front(), texts.mid(1));
+        table_->setColumnWidth(column, width);
+        total += width;
     }
-    // The table as wide as its columns where the window has room, the chart the rest; a
-    // narrower window scrolls the table sideways rather than grow with the amount's digits.
-    const int tableWidth =
-        total + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
-    const int chartWidth = std::max(chart_->minimumSizeHint().width(),
-                                    splitter_->width() - splitter_->handleWidth() - tableWidth);
-    splitter_->setSizes({tableWidth, chartWidth});
+    tableColumnsWidth_ = total + tableChromeWidth();
+    table_->setDesignedWidth(std::max(tableColumnsWidth_, widestTableWidth()));
+    arrangeParts();
+}
+
+// A column's width for its heading and its cells' texts.
+int ScheduleWindow::columnWidth(const QString& heading, const QStringList& texts) const {
+    const QFontMetrics cells = table_->fontMetrics();
+    int widest = table_->horizontalHeader()->fontMetrics().horizontalAdvance(heading);
+    for (const QString& text : texts) {
+        widest = std::max(widest, cells.horizontalAdvance(text));
+    }
+    return widest + cells.averageCharWidth() * 3;
+}
+
+// The table's frame and its scroll bar beside the columns.
+int ScheduleWindow::tableChromeWidth() const {
+    return table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+}
+
+// The table of this loan at its widest: every column either view can show, the dates' and the
+// extras' too, each amount as large as the loan (or a year of its payments), a date, the
+// payments' count.
+int ScheduleWindow::widestTableWidth() const {
+    Cents amount = 100'000'00;
+    std::size_t payments = 360;
+    if (outcome_.schedule) {
+        const Schedule& schedule = *outcome_.schedule;
+        amount = std::max(schedule.amountCents,
+                          schedule.scheduledPaymentCents *
+                              static_cast<Cents>(periodsPerYear(schedule.loan.period)));
+        payments = schedule.rows.size();
+    }
+    Schedule widest;
+    widest.loan.firstPaymentDate = CivilDate{2000, 12, 28};
+    widest.extras = ExtraOutcome{};
+    const QString date = dateText(*widest.loan.firstPaymentDate);
+    int width = 0;
+    for (const ScheduleView view : {ScheduleView::Payments, ScheduleView::Yearly}) {
+        int total = 0;
+        for (const ScheduleColumn& column : scheduleColumns(widest, view)) {
+            QString sample;
+            switch (column.kind) {
+                case ScheduleColumnKind::Count:
+                    sample = QString::number(payments);
+                    break;
+                case ScheduleColumnKind::Date:
+                    sample = date;
+                    break;
+                case ScheduleColumnKind::Amount:
+                    sample = currencyText(amount, settings_);
+                    break;
+            }
+            if (column.last) {
+                sample += QString::fromUtf8(column.rangeSign.data(),
+                                            static_cast<qsizetype>(column.rangeSign.size())) +
+                          sample;
+            }
+            total += columnWidth(messageText(column.heading), {sample});
+        }
+        width = std::max(width, total);
+    }
+    return width + tableChromeWidth();
+}
+
+// The plan beside the figures where the table's columns have room beside it, as wide as its
+// sections; under them, what the figures' designed height leaves (a quarter at least), where
+// they have not.
+void ScheduleWindow::arrangeParts() {
+    const int planWidth = planPane_->sizeHint().width();
+    // The window's width, which a resize gives before the layout has passed it on.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool beside = room >= tableColumnsWidth_ + splitter_->handleWidth() + planWidth;
+    splitter_->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+    const int length = beside ? room : splitter_->height();
+    const int planLength = beside ? planWidth
+                                  : std::max(length / 4, length - splitter_->handleWidth() -
+                                                             figures_->sizeHint().height());
+    splitter_->setSizes({length - splitter_->handleWidth() - planLength, planLength});
+    // The table its rows, the chart the rest.
+    const int figuresLength =
+        std::max(beside ? splitter_->height() : length - planLength, 0) - figures_->handleWidth();
+    const int tableHeight = std::clamp(figuresLength - chart_->minimumSizeHint().height(), 0,
+                                       table_->sizeHint().height());
+    if (figuresLength > 0) {
+        figures_->setSizes({tableHeight, figuresLength - tableHeight});
+    }
+}
+
+// The designed size: each line of the layout at its hint, the figures and the plan side by side
+// whichever way they stand now, and the summary's lines at that width; as high as the figures
+// with the plan under them, for a window that the screen makes too narrow for the plan beside.
+QSize ScheduleWindow::sizeHint() const {
+    const QMargins margins = layout()->contentsMargins();
+    const QSize figures = figures_->sizeHint();
+    const QSize plan = planPane_->sizeHint();
+    const QSize beside(figures.width() + splitter_->handleWidth() + plan.width(),
+                       figures.height() + splitter_->handleWidth() + plan.height());
+    int width = beside.width();
+    for (int index = 0; index < layout()->count(); ++index) {
+        width = std::max(width, layout()->itemAt(index)->minimumSize().width());
+    }
+    int height = 0;
+    int lines = 0;
+    for (int index = 0; index < layout()->count(); ++index) {
+        QLayoutItem* item = layout()->itemAt(index);
+        if (item->isEmpty()) {
+            continue;
+        }
+        ++lines;
+        if (item->widget() == splitter_) {
+            height += beside.height();
+        } else if (item->widget() == summary_) {
+            height += summary_->heightForWidth(width);
+        } else {
+            height += item->sizeHint().height();
+        }
+    }
+    height += layout()->spacing() * std::max(lines - 1, 0);
+    return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+}
+
+void ScheduleWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeParts();
 }
 
 void ScheduleWindow::setFirstPaymentDate(std::optional<CivilDate> date) {

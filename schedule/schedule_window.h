@@ -29,6 +29,7 @@ class QSplitter;
 namespace plimsa {
 
 class ExtraPaymentsPanel;
+class PlanPane;
 class ScheduleChart;
 class ScheduleModel;
 class ScheduleTable;
@@ -85,16 +86,25 @@ class ScheduleWindow : public QWidget {
     const FormatSettings& formatSettings() const { return settings_; }
     QString summary() const;
 
+    QSize sizeHint() const override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void build();
     QLayout* buildChoices();
-    QWidget* buildTableAndChart();
+    QWidget* buildParts();
     QLayout* buildButtons();
     void connectControls();
     void refresh();
     bool readPlan();
     QString savingsText() const;
     void fitColumns();
+    int columnWidth(const QString& heading, const QStringList& texts) const;
+    int tableChromeWidth() const;
+    int widestTableWidth() const;
+    void arrangeParts();
     void saveCsvAs();
     void printWithDialog();
     void showDateField();
@@ -124,7 +134,12 @@ class ScheduleWindow : public QWidget {
     ExtraPaymentsPanel* extras_ = nullptr;
     ScheduleTable* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
+    // The figures (the table over the chart) and the plan, side by side or one over the other.
     QSplitter* splitter_ = nullptr;
+    QSplitter* figures_ = nullptr;
+    PlanPane* planPane_ = nullptr;
+    // The width the table's columns take as they are, its frame and scroll bar included.
+    int tableColumnsWidth_ = 0;
     QPushButton* copyButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

@@ -4,6 +4,8 @@
 # extra payments, each as the program starts for a user of that language (LANGUAGE and LANG).
 # Usage: scripts/language-screenshots.sh OUTPUT_DIR [BUILD_DIR]
 #   writes OUTPUT_DIR/<language>-calculator.png, -about.png and -schedule.png
+# SCREEN=1366x768 takes them on a screen of that size (1920x1080 unless said), and
+# DESIGNED=1 shows the schedule dated, at its designed size made no larger than the screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -28,7 +30,7 @@ for language in $languages; do
   esac
   LANGUAGE=$language LANG=$locale.UTF-8 LC_ALL='' \
     XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" \
-    with_xvfb 1920x1080 -- "$tool" "$out/$language" ||
+    with_xvfb "${SCREEN:-1920x1080}" -- "$tool" "$out/$language" ${DESIGNED:+designed} ||
     { echo "no pictures of $language" >&2; exit 1; }
   echo "saved $out/$language-calculator.png, -about.png, -schedule.png"
 done

@@ -692,10 +692,6 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <translation>S&amp;ondertilgungen</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Ersparnis</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>letzte</translation>
     </message>

@@ -682,10 +682,6 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <translation>Pagos e&amp;xtra</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Ahorro</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>última</translation>
     </message>

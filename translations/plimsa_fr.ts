@@ -690,10 +690,6 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <translation>&amp;Versements supplémentaires</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Économies</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>dernier</translation>
     </message>

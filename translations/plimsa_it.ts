@@ -681,10 +681,6 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <translation>Versamenti e&amp;xtra</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Risparmio</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>ultima</translation>
     </message>

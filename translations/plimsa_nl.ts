@@ -681,10 +681,6 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <translation>E&amp;xtra betalingen</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Besparing</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>laatste</translation>
     </message>

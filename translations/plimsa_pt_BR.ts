@@ -681,10 +681,6 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
         <translation>Pagamentos e&amp;xtras</translation>
     </message>
     <message>
-        <source>Savings</source>
-        <translation>Economia</translation>
-    </message>
-    <message>
         <source>last</source>
         <translation>última</translation>
     </message>

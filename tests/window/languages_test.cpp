@@ -23,6 +23,7 @@
 #include "platform/scaling.h"
 #include "tests/support/three_windows.h"
 #include "tests/support/window_fixture.h"
+#include "tests/window/schedule_layout_faults.h"
 #include "tests/window/shown_texts.h"
 
 namespace plimsa {
@@ -217,6 +218,24 @@ TEST_P(EveryShippedLanguage, NoTextIsLeftInEnglishAndTheFixedWindowsKeepTheirSiz
     }
     EXPECT_EQ(windows.calculator->size(), english_->calculatorSize) << GetParam();
     EXPECT_EQ(windows.about->size(), english_->aboutSize) << GetParam();
+}
+
+// The schedule's figures show whole in the language with the plan open, four lines in the chart
+// and a first payment date, at the window's designed size made no larger than a 1366 x 768
+// screen: the legend whole, the years apart, ten rows at least, every column in view, no
+// amount cut short.
+TEST_P(EveryShippedLanguage, TheScheduleShowsItsFiguresWholeOnA1366By768Screen) {
+    ScheduleWindow* schedule = windows.schedule;
+    schedule->setFirstPaymentDate(CivilDate{2027, 1, 31});
+    ExtraPaymentsText extras;
+    extras.everyPayment = "200";
+    extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
+    schedule->setExtraPaymentsText(extras);
+    ASSERT_TRUE(schedule->extraPaymentsShown());
+    ASSERT_TRUE(schedule->outcome().schedule && schedule->outcome().schedule->extras);
+    schedule->resize(schedule->sizeHint().boundedTo(QSize(1366, 768)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(test_support::scheduleLayoutFaults(*schedule), QStringList()) << GetParam();
 }
 
 // Every language the program carries, as it finds them at start-up.

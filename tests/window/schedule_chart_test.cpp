@@ -296,6 +296,43 @@ TEST(ScheduleChartPicture, WithoutAScheduleItSaysSoInOneSentence) {
               messages::kChartNoSchedule.text);
 }
 
+// At the size it is printed at and smaller, the legend's four entries lie whole within the chart
+// and apart, and the years' labels apart and within it, the last one too, for a short loan and
+// for one of some 1,900 years of weekly payments.
+TEST(ScheduleChartPicture, TheLegendAndTheYearsShowWholeAtPrintAndSmallSizes) {
+    Loan centuries{100000, 0.01, 1.25, 1900, Period::Weekly, std::nullopt, {}};
+    centuries.extras.everyPayment = 1;
+    const ScheduleOutcome longest = buildSchedule(centuries);
+    ASSERT_TRUE(longest.schedule.has_value()) << longest.message;
+    const Schedule schedules[] = {thirtyYearsPaidFaster(), *longest.schedule};
+    for (const Schedule& schedule : schedules) {
+        for (const QSize size : {QSize(480, 300), QSize(300, 260)}) {
+            SCOPED_TRACE(testing::Message() << schedule.rows.size() << " payments at "
+                                            << size.width() << "x" << size.height());
+            ScheduleChart chart(test_support::kDollar);
+            chart.resize(size.expandedTo(chart.minimumSizeHint()));
+            chart.setSchedule(&schedule);
+            const QRectF area(chart.rect());
+            const std::vector<QRectF> legend = chart.legendPlaces();
+            ASSERT_EQ(legend.size(), 4U);
+            for (std::size_t entry = 0; entry < legend.size(); ++entry) {
+                EXPECT_TRUE(area.contains(legend[entry])) << "legend entry " << entry;
+                for (std::size_t other = 0; other < entry; ++other) {
+                    EXPECT_FALSE(legend[entry].intersects(legend[other]));
+                }
+            }
+            const std::vector<QRectF> years = chart.yearLabelPlaces();
+            ASSERT_GE(years.size(), 2U);
+            for (std::size_t label = 0; label < years.size(); ++label) {
+                EXPECT_TRUE(area.contains(years[label])) << "year label " << label;
+                if (label > 0) {
+                    EXPECT_GT(years[label].left(), years[label - 1].right()) << label;
+                }
+            }
+        }
+    }
+}
+
 class ScheduleChartKeyboardTest : public test_support::WindowTest {
   protected:
     void SetUp() override {

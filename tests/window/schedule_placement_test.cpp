@@ -340,6 +340,58 @@ TEST_F(SchedulePlacementTest, AKeptPlaceOutOfReachOpensItBesideTheCalculatorInst
     }
 }
 
+// On a 1366 x 768 screen no side of the centred calculator has room for the schedule: it opens
+// wholly on the screen against its edge, narrowed as far as need be, and hides at most a tenth
+// of the calculator.
+TEST_F(SchedulePlacementTest, OnA1366By768ScreenItHidesAtMostATenthOfTheCalculator) {
+    setPrimaryScreenPixelsForTesting(QSize(1366, 768));
+    startAndOpenTheSchedule();
+    const QRect calculator = form->frameGeometry();
+    const QRect schedule = window()->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(schedule))
+        << schedule.x() << "," << schedule.y() << " " << schedule.width() << "x"
+        << schedule.height();
+    const QRect hidden = schedule.intersected(calculator);
+    EXPECT_LE(qint64{hidden.width()} * hidden.height() * 10,
+              qint64{calculator.width()} * calculator.height())
+        << hidden.width() << "x" << hidden.height() << " of the calculator hidden";
+}
+
+// A size kept from a larger screen, or written by hand, comes back no larger than the screen,
+// each side on its own, and is kept so.
+TEST_F(SchedulePlacementTest, AStoredSizeLargerThanTheScreenIsShrunkToIt) {
+    const struct {
+        const char* name;
+        QByteArray kept;
+        QSize size;
+    } rows[] = {
+        // The kept size.
+        {"both sides", "Width=4864\nHeight=3431\n", QSize(4864, 3431)},
+        {"the height alone", "Width=1000\nHeight=3431\n", QSize(1000, 3431)},
+        {"the width alone", "Width=32767\nHeight=700\n", QSize(32767, 700)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUserFile()).absolutePath()));
+            QFile ini(perUserFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[ScheduleWindow]\nLeft=0\nTop=0\n" + row.kept);
+        }
+        startAndOpenTheSchedule();
+        // With its frame, as large as the screen at most.
+        const QSize frame = window()->frameGeometry().size() - window()->size();
+        const QSize fitted = row.size.boundedTo(QSize(1920, 1080) - frame);
+        EXPECT_EQ(window()->size(), fitted);
+        EXPECT_EQ(window()->pos(), QPoint(0, 0));
+        closeTheSchedule();
+        form.reset();
+        const QSettings stored(perUserFile(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value("ScheduleWindow/Width").toInt(), fitted.width());
+        EXPECT_EQ(stored.value("ScheduleWindow/Height").toInt(), fitted.height());
+    }
+}
+
 // The summary line wraps rather than widen the window for a long amount.
 TEST_F(SchedulePlacementTest, ItsSmallestWidthIsTheSameForTheSmallestAndTheLargestLoan) {
     std::vector<int> smallestWidths;

@@ -387,19 +387,20 @@ TEST_F(ScheduleWindowTest, EveryControlTakesTheKeyboardAndHasAName) {
 }
 
 // Screen order: the view choice (one stop), the date's check box and field, the table, the
-// chart beside it when it takes the keyboard, the buttons; and round again.
+// chart under it when it takes the keyboard, the plan beside them, the buttons; and round
+// again.
 TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) {
     calculatePayment();
     pressCtrlT();
     control<QCheckBox>("datedcb")->setChecked(true);
     QApplication::setActiveWindow(window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-    QStringList expected{"everypaymentrb", "datedcb", "firstdateed", "extrasbutton",
-                         "scheduletable"};
+    QStringList expected{"everypaymentrb", "datedcb", "firstdateed", "scheduletable"};
     if (control<ScheduleChart>("schedulechart")->focusPolicy() & Qt::TabFocus) {
         expected.append("schedulechart");
     }
-    expected += QStringList{"copybutton", "savebutton", "printbutton", "closebutton"};
+    expected +=
+        QStringList{"extrasbutton", "copybutton", "savebutton", "printbutton", "closebutton"};
     // The named control that has the keyboard (a date field's inner line edit stands for it).
     const auto focused = [] {
         for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
@@ -424,7 +425,7 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
 
     control<QWidget>("scheduletable")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "extrasbutton");
+    EXPECT_EQ(focused(), "firstdateed");
 }
 
 // The buttons' and the fields' captions, the extra payments' too.
@@ -574,8 +575,9 @@ TEST_F(ScheduleWindowTest, SwitchingViewsKeepsTheCurrentPaymentOrItsYear) {
     pressCtrlT();
     auto* table = control<ScheduleTable>("scheduletable");
     table->setCurrentIndex(table->model()->index(119, 1));
+    // The table keeps the place while another control has the keyboard.
     const auto current = [table] {
-        return table->model()->index(table->currentIndex().row(), 0).data().toString();
+        return table->model()->index(table->place().row(), 0).data().toString();
     };
 
     window()->setView(ScheduleView::Yearly);

@@ -16,9 +16,9 @@ drive() {
   local copied
   open_example_schedule "$program"
 
-  # The view choice has the keyboard; Tab past the date's check box and the extra payments'
-  # button into the table, then payment 2 and the two after it.
-  copied=$(copied_by xdotool key Tab Tab Tab Down shift+Down shift+Down ctrl+c) ||
+  # The view choice has the keyboard; Tab past the date's check box into the table, then
+  # payment 2 and the two after it.
+  copied=$(copied_by xdotool key Tab Tab Down shift+Down shift+Down ctrl+c) ||
     fail "Ctrl+C in the table copied nothing"
   echo "Ctrl+C in the table copied:"
   echo "$copied"
@@ -28,10 +28,12 @@ drive() {
   printf '%s\n' "$copied" | cut -f1 | tail -3 | paste -sd' ' | grep -qx '2 3 4' ||
     fail "the copied rows are not payments 2, 3 and 4"
 
-  # Tab leaves the table for the chart beside it, and the next Tab reaches Copy.
-  copied=$(copied_by xdotool key Tab Tab space) || fail "Tab Tab Space from the table copied nothing"
+  # Tab leaves the table for the chart under it, the next for the extra payments' button in the
+  # plan beside them, and the next reaches Copy.
+  copied=$(copied_by xdotool key Tab Tab Tab space) ||
+    fail "Tab Tab Tab Space from the table copied nothing"
   [ "$(printf '%s\n' "$copied" | wc -l)" -eq 361 ] ||
-    fail "Tab Tab Space from the table did not press Copy"
+    fail "Tab Tab Tab Space from the table did not press Copy"
   echo "Copy, reached by Tab from the table, copied the headers and 360 rows"
 
   xdotool key Escape

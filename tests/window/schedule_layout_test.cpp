@@ -1,0 +1,233 @@
+// The schedule window's layout: its figures show whole at its designed size, also on a
+// 1366 x 768 screen with the plan open; what is typed or pasted into the plan never sizes the
+// window; screen readers read the savings sentence whole, find one object with the focus and
+// read the parts in the order they stand on the screen.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/mainform.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_opener.h"
+#include "schedule/schedule_table.h"
+#include "schedule/schedule_window.h"
+#include "tests/support/schedule_opening.h"
+#include "tests/support/window_fixture.h"
+#include "tests/window/schedule_layout_faults.h"
+
+namespace plimsa {
+namespace {
+
+using test_support::scheduleLayoutFaults;
+
+// $100,000 at 6 % over 30 years, its schedule open with the plan shown.
+class ScheduleLayoutTest : public test_support::WindowTest {
+  protected:
+    void TearDown() override {
+        form.reset();
+        WindowTest::TearDown();
+    }
+
+    void open() {
+        form = std::make_unique<TForm1>(settings);
+        ASSERT_NO_FATAL_FAILURE(
+            test_support::calculateAndOpenTheSchedule(*form, QStringLiteral("100000")));
+        window()->showExtraPayments(true);
+    }
+
+    // Four lines in the chart, a date column and an Extra column whose largest value stands
+    // far from either end of the table.
+    void fillThePlan() const {
+        ExtraPaymentsText extras;
+        extras.everyPayment = "200";
+        extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
+        window()->setExtraPaymentsText(extras);
+        window()->setFirstPaymentDate(CivilDate{2027, 1, 31});
+        ASSERT_TRUE(window()->outcome().schedule && window()->outcome().schedule->extras);
+    }
+
+    ScheduleWindow* window() const { return form->findChild<ScheduleOpener*>()->window(); }
+    template <typename Control>
+    Control* control(const char* name) const {
+        return window()->findChild<Control*>(QLatin1String(name));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// At its designed size, on a large screen and as large as a 1366 x 768 screen lets it be.
+TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAtTheDesignedSizeWithThePlanOpen) {
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(screen.width());
+        setPrimaryScreenPixelsForTesting(screen);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(fillThePlan());
+        window()->resize(window()->sizeHint().boundedTo(screen));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
+        EXPECT_TRUE(control<QWidget>("lumpsumtable")->isVisible()) << "the plan is open";
+        form.reset();
+    }
+}
+
+// As it opens beside the calculator on a 1920 x 1080 screen, where it is narrowed to the room
+// on the calculator's right and the plan goes under the figures.
+TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAsTheWindowOpensBesideTheCalculator) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ExtraPaymentsText extras;
+    extras.everyPayment = "200";
+    extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
+    window()->setExtraPaymentsText(extras);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
+}
+
+// In the smallest window the chart's legend still shows whole and its years apart.
+TEST_F(ScheduleLayoutTest, TheChartShowsWholeInTheSmallestWindow) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(fillThePlan());
+    window()->resize(window()->minimumSizeHint());
+    QCoreApplication::sendPostedEvents();
+    const QStringList faults = scheduleLayoutFaults(*window());
+    for (const QString& fault : faults) {
+        EXPECT_FALSE(fault.startsWith(QStringLiteral("legend")) ||
+                     fault.startsWith(QStringLiteral("year")))
+            << fault.toStdString();
+    }
+}
+
+// Typing a long text, pasting many lines into a field, or a list of lump sums as long as the
+// list takes, leaves the window as large as it was, and no larger at its smallest.
+TEST_F(ScheduleLayoutTest, LongTextsInThePlanDoNotGrowTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QSize size = window()->size();
+    const QSize smallest = window()->minimumSizeHint();
+    const auto expectTheSameSize = [&](const char* what) {
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(window()->size(), size) << what;
+        EXPECT_LE(window()->minimumSizeHint().width(), smallest.width()) << what;
+        EXPECT_LE(window()->minimumSizeHint().height(), smallest.height()) << what;
+    };
+    auto* everyPayment = control<QLineEdit>("everypaymented");
+    everyPayment->setFocus();
+    QTest::keyClicks(everyPayment, QString(240, QLatin1Char('9')));
+    expectTheSameSize("240 digits typed");
+    everyPayment->clear();
+    QTest::keyClicks(everyPayment, QString(40, QLatin1Char('x')).repeated(6));
+    expectTheSameSize("240 letters typed");
+
+    QStringList lines;
+    for (int line = 1; line <= 2001; ++line) {
+        lines << QStringLiteral("%1 payment").arg(line);
+    }
+    everyPayment->clear();
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    QTest::keyClick(everyPayment, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(everyPayment->text().isEmpty());
+    expectTheSameSize("2,001 lines pasted");
+
+    ExtraPaymentsText extras;
+    for (int line = 1; line <= 2001; ++line) {
+        extras.lumpSums.push_back({std::to_string(line), "lump sum " + std::to_string(line)});
+    }
+    window()->setExtraPaymentsText(extras);
+    expectTheSameSize("2,001 lump sums");
+}
+
+// What a screen reader is told about a widget.
+QString accessible(QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(text) : QStringLiteral("<no interface>");
+}
+
+// The accessible objects under `face`, depth first in the order a screen reader reads them.
+void walk(QAccessibleInterface* face, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(face);
+    for (int index = 0; index < face->childCount(); ++index) {
+        if (QAccessibleInterface* child = face->child(index); child != nullptr) {
+            walk(child, visit);
+        }
+    }
+}
+
+// The sentence is the label's name and description, whatever it says, so that a screen reader
+// reads it whole. (Qt tells the change only to a screen reader that is there, which the
+// offscreen platform has none of.)
+TEST_F(ScheduleLayoutTest, TheSavingsSentenceIsReadWhole) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* savings = control<QLabel>("savings");
+    QString before;
+    for (const char* amount : {"200", "300"}) {
+        SCOPED_TRACE(amount);
+        ExtraPaymentsText extras;
+        extras.everyPayment = amount;
+        window()->setExtraPaymentsText(extras);
+        ASSERT_FALSE(savings->text().isEmpty());
+        EXPECT_NE(savings->text(), before);
+        EXPECT_EQ(accessible(savings, QAccessible::Name), savings->text());
+        EXPECT_EQ(accessible(savings, QAccessible::Description), savings->text());
+        before = savings->text();
+    }
+}
+
+// One object has the focus at a time, and the table is read before the chart under it, by Tab
+// and by a screen reader alike.
+TEST_F(ScheduleLayoutTest, OneObjectHasTheFocusAndTheTableIsReadBeforeTheChart) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(fillThePlan());
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    auto* table = control<ScheduleTable>("scheduletable");
+    auto* chart = control<ScheduleChart>("schedulechart");
+    ASSERT_GT(chart->geometry().top(), table->geometry().top()) << "the chart is under the table";
+
+    for (QWidget* focused : {static_cast<QWidget*>(table), static_cast<QWidget*>(chart),
+                             static_cast<QWidget*>(control<QLabel>("savings")),
+                             static_cast<QWidget*>(control<QLineEdit>("everypaymented"))}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        // A table's cell is no object of its own: it counts as its table.
+        QStringList withFocus;
+        walk(QAccessible::queryAccessibleInterface(window()), [&](QAccessibleInterface* face) {
+            if (!face->state().focused) {
+                return;
+            }
+            QAccessibleInterface* owner = face;
+            while (owner->object() == nullptr && owner->parent() != nullptr) {
+                owner = owner->parent();
+            }
+            const QString name = owner->object() != nullptr ? owner->object()->objectName()
+                                                            : owner->text(QAccessible::Name);
+            if (!withFocus.contains(name)) {
+                withFocus << name;
+            }
+        });
+        EXPECT_EQ(withFocus, QStringList{focused->objectName()});
+    }
+
+    std::vector<QObject*> order;
+    walk(QAccessible::queryAccessibleInterface(window()),
+         [&order](QAccessibleInterface* face) { order.push_back(face->object()); });
+    const auto tableAt = std::find(order.begin(), order.end(), table);
+    const auto chartAt = std::find(order.begin(), order.end(), chart);
+    ASSERT_NE(tableAt, order.end());
+    ASSERT_NE(chartAt, order.end());
+    EXPECT_LT(tableAt, chartAt) << "a screen reader reads the table first";
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_TRUE(chart->hasFocus()) << "Tab goes from the table to the chart";
+}
+
+}  // namespace
+}  // namespace plimsa
