@@ -211,15 +211,16 @@ inline constexpr Message kNoTime = PLIMSA_TRANSLATE_NOOP("Plimsa", "no time");
 inline constexpr Message kChartMoneyAxis = PLIMSA_TRANSLATE_NOOP("Plimsa", "Amount (%1)");
 inline constexpr Message kChartNoSchedule =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "There is no payment schedule to show.");
-inline constexpr Message kChartSummary = PLIMSA_TRANSLATE_NOOP(
-    "Plimsa", "Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.");
+inline constexpr Message kChartSummary = PLIMSA_TRANSLATE_N_NOOP(
+    "Plimsa", "Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.");
 // After that sentence, for a schedule with extra payments, whose chart also draws the balance
 // without them.
+inline constexpr Message kChartWithoutExtras = PLIMSA_TRANSLATE_N_NOOP(
+    "Plimsa", "Without the extra payments the loan would take %1 payment(s).");
+// Under the first fault of the extra payments' entries, while one stands.
 inline constexpr Message kPlanNotFollowed = PLIMSA_TRANSLATE_NOOP(
     "Plimsa",
     "Until this is corrected, the table and the chart show the loan without the extra payments.");
-inline constexpr Message kChartWithoutExtras =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "Without the extra payments the loan would take %1 payments.");
 
 // The windows': the title of the program's boxes, the schedule window's dialogs and errors, and
 // the program started where there is no screen.

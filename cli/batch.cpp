@@ -9,6 +9,7 @@
 
 #include "calc/error_text.h"
 #include "calc/messages.h"
+#include "calc/strict_number.h"
 #include "cli/command.h"
 #include "cli/report.h"
 
@@ -88,7 +89,7 @@ std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatS
     for (const auto& [name, value] : line.items()) {
         const Key* key = findKey(name);
         if (key == nullptr) {
-            throw UsageError(withArguments(messages::kUnknownKey, {name}));
+            throw UsageError(withArguments(messages::kUnknownKey, {quotedEntry(name)}));
         }
         if (value.is_null()) {
             continue;

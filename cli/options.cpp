@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/messages.h"
+#include "calc/strict_number.h"
 #include "plimsa_version.h"
 
 namespace plimsa::cli {
@@ -42,7 +43,8 @@ const Message kUsage = PLIMSA_TRANSLATE_NOOP(
     "              (needs --start); may be repeated\n"
     "  --lower-payment\n"
     "              the extras lower the payment instead of ending the loan sooner\n"
-    "              (the extra options need --schedule or --csv; amounts are read as --amount)\n"
+    "              (the extra options need --schedule or --csv; their numbers are read\n"
+    "              strictly, as the locale writes them: 1,234.56, never 1e3)\n"
     "  --batch     read one JSON object of options per line from the standard input and\n"
     "              print one JSON line for each; the command line's options are defaults\n"
     "  --version   print the version\n"
@@ -63,7 +65,7 @@ Value choice(std::string_view option, const std::string& value,
             return result;
         }
     }
-    throw UsageError(withArguments(messages::kUnknownValue, {value, option}));
+    throw UsageError(withArguments(messages::kUnknownValue, {quotedEntry(value), option}));
 }
 
 constexpr std::array<std::pair<std::string_view, Period>, 4> kPeriods = {{
@@ -109,7 +111,7 @@ void checkCombination(Options& options) {
 LumpSumText lumpSumText(const std::string& value) {
     const auto equals = value.find('=');
     if (equals == value.npos) {
-        throw UsageError(withArguments(messages::kNoLumpSum, {value}));
+        throw UsageError(withArguments(messages::kNoLumpSum, {quotedEntry(value)}));
     }
     return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
 }
@@ -153,13 +155,13 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
                 return *inlineValue;
             }
             if (i + 1 >= arguments.size()) {
-                throw UsageError(withArguments(messages::kMissingValue, {name}));
+                throw UsageError(withArguments(messages::kMissingValue, {quotedEntry(name)}));
             }
             return arguments[++i];
         };
         const auto flag = [&] {
             if (inlineValue) {
-                throw UsageError(withArguments(messages::kTakesNoValue, {name}));
+                throw UsageError(withArguments(messages::kTakesNoValue, {quotedEntry(name)}));
             }
         };
 
@@ -183,7 +185,7 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
             const std::string text = value();
             options.start = parseIsoDate(text);
             if (!options.start) {
-                throw UsageError(withArguments(messages::kNoStartDate, {text}));
+                throw UsageError(withArguments(messages::kNoStartDate, {quotedEntry(text)}));
             }
         } else if (name == "--json") {
             flag();
@@ -205,7 +207,7 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
                 options.extrasOption = name;
             }
         } else {
-            throw UsageError(withArguments(messages::kUnknownOption, {name}));
+            throw UsageError(withArguments(messages::kUnknownOption, {quotedEntry(name)}));
         }
     }
     checkCombination(options);

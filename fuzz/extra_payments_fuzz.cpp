@@ -1,5 +1,6 @@
 // Extra payments: any texts give a plan or known faults, each named with its entry, and a plan read
-// keeps its ranges; the schedule of a loan with that plan keeps the rules of extra payments.
+// keeps its ranges and reads the same once kept in the store's portable form; the schedule of a
+// loan with that plan keeps the rules of extra payments.
 // Every row is paid as interest plus principal, its extra part no more than what it paid nor
 // more than the plan sets at that payment, and exactly that before the last payment; the
 // balance falls by the principal, never below 0, and ends at 0; the totals and years add up the
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/extra_payments_form.h"
 #include "calc/extra_payments_reading.h"
 #include "calc/messages.h"
 #include "calc/schedule.h"
@@ -93,6 +95,22 @@ void checkFaults(const ExtraPaymentsReading& reading, const ExtraPaymentsText& t
             fault.field == ExtraField::LumpSumAt || fault.field == ExtraField::LumpSumAmount;
         expect(!lumpSum || fault.lumpSum < text.lumpSums.size(), "a fault in no row");
     }
+}
+
+// The store's reading: the texts kept in the portable form and read back in the region's
+// writing give the same plan, or faults again, whatever they hold; and any texts at all, read as
+// a store of that form, give a plan or faults.
+void checkKeptPlan(const ExtraPaymentsText& text, const ExtraPaymentsReading& reading,
+                   Period period, const FormatSettings& settings) {
+    const auto writeDate = [](const CivilDate& date) { return isoDateText(date); };
+    const ExtraPaymentsText back = regionalExtraPaymentsText(
+        portableExtraPaymentsText(text, settings, parseIsoDate), settings, writeDate);
+    const ExtraPaymentsReading again = readExtraPayments(back, period, settings);
+    expect(again.extras == reading.extras, "a plan changed by keeping it");
+    const ExtraPaymentsReading stored =
+        readExtraPayments(regionalExtraPaymentsText(text, settings, writeDate), period, settings);
+    expect(stored.extras.has_value() == stored.faults.empty(),
+           "a stored plan neither read nor faulted");
 }
 
 void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period period) {
@@ -229,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::textsFrom(std::string_view(reinterpret_cast<const char*>(data), size), effect);
 
     const ExtraPaymentsReading reading = readExtraPayments(text, loan.period, settings);
+    fuzz::checkKeptPlan(text, reading, loan.period, settings);
     if (!reading.extras) {
         fuzz::checkFaults(reading, text, loan.period, settings);
         return 0;

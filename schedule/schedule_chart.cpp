@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "calc/display_formats.h"
+#include "calc/messages.h"
 #include "platform/message_text.h"
 #include "platform/readable_colour.h"
 #include "schedule/schedule_chart_accessible.h"
@@ -471,15 +472,18 @@ QString ScheduleChart::textAlternative() const {
         return messageText(messages::kChartNoSchedule);
     }
     const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
-    const auto count = [this](std::size_t payments) {
-        return QString::fromStdString(countFormat(static_cast<Extended>(payments), settings_));
+    const auto counted = [this](const Message& message, std::size_t payments,
+                                std::initializer_list<std::string_view> arguments) {
+        return QString::fromStdString(
+            withCount(message, static_cast<int>(payments), settings_, arguments));
     };
-    QString text = messageText(messages::kChartSummary)
-                       .arg(money(points_.front().sums.balance), money(points_.back().sums.balance),
-                            count(lastPayment()), money(points_.back().sums.interest));
+    QString text = counted(messages::kChartSummary, lastPayment(),
+                           {money(points_.front().sums.balance).toStdString(),
+                            money(points_.back().sums.balance).toStdString(),
+                            money(points_.back().sums.interest).toStdString()});
     if (paymentsWithoutExtras() > 0) {
-        text += QLatin1Char(' ') +
-                messageText(messages::kChartWithoutExtras).arg(count(paymentsWithoutExtras()));
+        text +=
+            QLatin1Char(' ') + counted(messages::kChartWithoutExtras, paymentsWithoutExtras(), {});
     }
     return text;
 }

@@ -138,5 +138,28 @@ TEST(CliOptions, BadArgumentsAreUsageErrors) {
     }
 }
 
+// A usage error quotes what was given cut short, so that it stays one line to read.
+TEST(CliOptions, AUsageErrorQuotesALongArgumentCutShort) {
+    const std::string nines(2000, '9');
+    const std::string cut = std::string(40, '9') + "\u2026";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--" + nines}, "unknown option '--" + std::string(38, '9') + "\u2026'"},
+        {{"--period", nines}, "unknown value '" + cut + "' for --period"},
+        {{"--start", nines}, "'" + cut + "' for --start is no date of the form YYYY-MM-DD"},
+        {{"--lump", nines}, "'" + cut + "' for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseOptions(c.arguments);
+            ADD_FAILURE() << "no usage error";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plimsa::cli

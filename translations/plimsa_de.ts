@@ -100,14 +100,6 @@
         <translation>Kein Tilgungsplan zum Anzeigen vorhanden.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>Die Restschuld sinkt über %3 Raten von %1 auf %2; gezahlte Zinsen insgesamt %4.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Ohne die Sondertilgungen bräuchte der Kredit %1 Raten.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -382,7 +375,8 @@ geschrieben.
   --lower-payment
               die Sondertilgungen senken die Rate, statt den Kredit früher zu
               beenden (die Optionen für Sondertilgungen erfordern --schedule
-              oder --csv; Beträge werden wie bei --amount gelesen)
+              oder --csv; ihre Zahlen werden streng im Format des
+              Gebietsschemas gelesen: 1.234,56, nie 1e3)
   --batch     je Zeile ein JSON-Objekt mit Optionen von der Standardeingabe
               lesen und für jedes eine JSON-Zeile ausgeben; die Optionen der
               Befehlszeile sind die Vorgaben
@@ -538,6 +532,20 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>Die Einmalzahlung am %1 liegt vor der ersten Zahlung: Sie wird mit Zahlung 1 geleistet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>Die Restschuld sinkt über %1 Rate von %2 auf %3; gezahlte Zinsen insgesamt %4.</numerusform>
+            <numerusform>Die Restschuld sinkt über %1 Raten von %2 auf %3; gezahlte Zinsen insgesamt %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Ohne die Sondertilgungen bräuchte der Kredit %1 Rate.</numerusform>
+            <numerusform>Ohne die Sondertilgungen bräuchte der Kredit %1 Raten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -100,14 +100,6 @@
         <translation>No hay ningún cuadro de amortización que mostrar.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>El saldo baja de %1 a %2 en %3 cuotas; intereses pagados: %4 en total.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Sin los pagos extra, el préstamo duraría %1 cuotas.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -373,7 +366,8 @@ número de años, que antes se vacía). Los números siguen el formato regional.
               una fecha (necesita --start); se puede repetir
   --lower-payment
               los pagos extra reducen la cuota en lugar de acortar el préstamo
-              (los extras necesitan --schedule o --csv; importes como --amount)
+              (los extras necesitan --schedule o --csv; sus números se leen
+              estrictamente en el formato local: 1.234,56, nunca 1e3)
   --batch     lee de la entrada estándar un objeto JSON de opciones por línea y
               muestra una línea JSON por cada uno; las opciones de la línea de
               órdenes son los valores por defecto
@@ -528,6 +522,20 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>El pago único del %1 es anterior al primer pago: se abona con el pago 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>El saldo baja de %2 a %3 en %1 cuota; intereses pagados: %4 en total.</numerusform>
+            <numerusform>El saldo baja de %2 a %3 en %1 cuotas; intereses pagados: %4 en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Sin los pagos extra, el préstamo duraría %1 cuota.</numerusform>
+            <numerusform>Sin los pagos extra, el préstamo duraría %1 cuotas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

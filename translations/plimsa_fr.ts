@@ -100,14 +100,6 @@
         <translation>Aucun tableau d&apos;amortissement à afficher.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>Le restant dû passe de %1 à %2 en %3 versements&#xa0;; %4 d&apos;intérêts payés au total.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Sans les versements supplémentaires, le prêt demanderait %1 versements.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -380,7 +373,8 @@ Les nombres sont lus et écrits dans les formats régionaux de l&apos;utilisateu
               les versements supplémentaires baissent le versement au lieu
               d&apos;avancer la fin du prêt
               (les options de versement supplémentaire nécessitent --schedule ou
-              --csv ; les montants sont lus comme --amount)
+              --csv ; leurs nombres sont lus strictement au format local :
+              1 234,56, jamais 1e3)
   --batch     lit un objet JSON d&apos;options par ligne sur l&apos;entrée standard et
               affiche une ligne JSON pour chacun ; les options de la ligne de
               commande servent de valeurs par défaut
@@ -536,6 +530,20 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>Le versement exceptionnel du %1 précède le premier paiement&#xa0;: il est versé avec le paiement 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>Le restant dû passe de %2 à %3 en %1 versement&#xa0;; %4 d&apos;intérêts payés au total.</numerusform>
+            <numerusform>Le restant dû passe de %2 à %3 en %1 versements&#xa0;; %4 d&apos;intérêts payés au total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Sans les versements supplémentaires, le prêt demanderait %1 versement.</numerusform>
+            <numerusform>Sans les versements supplémentaires, le prêt demanderait %1 versements.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -100,14 +100,6 @@
         <translation>Non c&apos;è alcun piano di ammortamento da mostrare.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>Il debito residuo scende da %1 a %2 in %3 rate; interessi pagati %4 in totale.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Senza i versamenti extra il prestito richiederebbe %1 rate.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -373,7 +366,8 @@ Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
               in una data o dopo (richiede --start); si può ripetere
   --lower-payment
               gli extra riducono la rata anziché far terminare prima il prestito
-              (extra solo con --schedule o --csv; importi letti come --amount)
+              (extra solo con --schedule o --csv; numeri letti rigorosamente
+              nel formato locale: 1.234,56, mai 1e3)
   --batch     legge dallo standard input un oggetto JSON di opzioni per riga e
               stampa una riga JSON per ognuno; la riga di comando dà i default
   --version   stampa la versione
@@ -527,6 +521,20 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>Il versamento una tantum del %1 precede il primo pagamento: viene versato con il pagamento 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>Il debito residuo scende da %2 a %3 in %1 rata; interessi pagati %4 in totale.</numerusform>
+            <numerusform>Il debito residuo scende da %2 a %3 in %1 rate; interessi pagati %4 in totale.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Senza i versamenti extra il prestito richiederebbe %1 rata.</numerusform>
+            <numerusform>Senza i versamenti extra il prestito richiederebbe %1 rate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

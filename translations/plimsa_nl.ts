@@ -100,14 +100,6 @@
         <translation>Er is geen aflossingsschema om te tonen.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>De restschuld daalt van %1 naar %2 in %3 betalingen; in totaal %4 rente betaald.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Zonder de extra betalingen zou de lening %1 betalingen duren.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -373,7 +366,8 @@ aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
               betaling op of na een datum (vereist --start); mag herhaald worden
   --lower-payment
               de extra&apos;s verlagen de betaling, niet de looptijd
-              (extra&apos;s vereisen --schedule of --csv; bedragen als bij --amount)
+              (extra&apos;s vereisen --schedule of --csv; getallen worden strikt
+              in de notatie van de locale gelezen: 1.234,56, nooit 1e3)
   --batch     lees per regel een JSON-object met opties van de standaardinvoer
               en toon voor elk een JSON-regel; de opdrachtregel is de standaard
   --version   toon de versie
@@ -527,6 +521,20 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>De eenmalige betaling op %1 valt vóór de eerste betaling: die wordt met betaling 1 betaald.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>De restschuld daalt van %2 naar %3 in %1 betaling; in totaal %4 rente betaald.</numerusform>
+            <numerusform>De restschuld daalt van %2 naar %3 in %1 betalingen; in totaal %4 rente betaald.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Zonder de extra betalingen zou de lening %1 betaling duren.</numerusform>
+            <numerusform>Zonder de extra betalingen zou de lening %1 betalingen duren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

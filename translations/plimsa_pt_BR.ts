@@ -100,14 +100,6 @@
         <translation>Não há tabela de amortização para mostrar.</translation>
     </message>
     <message>
-        <source>Balance falls from %1 to %2 over %3 payments; interest paid %4 in all.</source>
-        <translation>O saldo cai de %1 para %2 em %3 parcelas; juros pagos: %4 no total.</translation>
-    </message>
-    <message>
-        <source>Without the extra payments the loan would take %1 payments.</source>
-        <translation>Sem os pagamentos extras, o empréstimo levaria %1 parcelas.</translation>
-    </message>
-    <message>
         <source>Plimsa</source>
         <translation>Plimsa</translation>
     </message>
@@ -334,7 +326,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
@@ -373,7 +366,8 @@ Os números são lidos e escritos nos formatos da localidade do usuário.
               (requer --start); pode ser repetido
   --lower-payment
               os extras reduzem a parcela em vez de encurtar o prazo
-              (extras requerem --schedule ou --csv; valores lidos como --amount)
+              (extras requerem --schedule ou --csv; números lidos estritamente
+              no formato local: 1.234,56, nunca 1e3)
   --batch     lê um objeto JSON de opções por linha da entrada padrão e imprime
               uma linha JSON por objeto; opções da linha de comando são o padrão
   --version   imprime a versão
@@ -527,6 +521,20 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     <message>
         <source>The lump sum on %1 comes before the first payment: it is paid with payment 1.</source>
         <translation>O pagamento avulso em %1 vem antes do primeiro pagamento: ele é pago com o pagamento 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance falls from %2 to %3 over %1 payment(s); interest paid %4 in all.</source>
+        <translation>
+            <numerusform>O saldo cai de %2 para %3 em %1 parcela; juros pagos: %4 no total.</numerusform>
+            <numerusform>O saldo cai de %2 para %3 em %1 parcelas; juros pagos: %4 no total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without the extra payments the loan would take %1 payment(s).</source>
+        <translation>
+            <numerusform>Sem os pagamentos extras, o empréstimo levaria %1 parcela.</numerusform>
+            <numerusform>Sem os pagamentos extras, o empréstimo levaria %1 parcelas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/qt_translations.h"
+#include "schedule/schedule_chart.h"
 #include "schedule/schedule_window.h"
 #include "tests/support/window_fixture.h"
 
@@ -116,6 +117,23 @@ TEST_F(ScheduleSentencesTest, TheSummaryAndTheSavingsLineInEnglishAndInFrench) {
         EXPECT_EQ(french.savings, c.french.savings);
         removeTranslations();
     }
+}
+
+// The chart's text alternative counts in the same forms: one payment, and thousands grouped.
+TEST_F(ScheduleSentencesTest, TheChartCountsItsPaymentsInEachLanguagesForms) {
+    const auto described = [this](const Loan& loan) {
+        ScheduleWindow window(settings);
+        window.setLoan(loan, QString());
+        return window.findChild<ScheduleChart*>(QStringLiteral("schedulechart"))->textAlternative();
+    };
+    const Loan one{1000, 12, 1010, 1.0 / 12, Period::Monthly, {}, {}};
+    const Loan weekly{250000, 6, 345.66, 30, Period::Weekly, {}, {}};
+    EXPECT_TRUE(described(one).contains(" over 1 payment; ")) << described(one).toStdString();
+    EXPECT_TRUE(described(weekly).contains(" over 1,560 payments; "));
+    ASSERT_EQ(installTranslations({QStringLiteral("fr-FR")}), "fr");
+    EXPECT_TRUE(described(one).contains(" en 1 versement\u00a0; ")) << described(one).toStdString();
+    EXPECT_TRUE(described(weekly).contains(" en 1,560 versements\u00a0; "));
+    removeTranslations();
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ Numbers are read and written in the formats of the user&apos;s locale.
               (needs --start); may be repeated
   --lower-payment
               the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; amounts are read as --amount)
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
