@@ -401,9 +401,14 @@ TEST_F(PrintFromTheWindowTest, AnUnfinishedPrintSaysWhatIsLeftOfIt) {
 }
 
 // The CSV dialog's folder, under a home folder of the test's own with its documents folder.
+// Only where the documents folder follows HOME: Windows asks the shell, and the test must not
+// move the user's own.
 class CsvFolderTest : public test_support::WindowTest {
   protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the documents folder follows HOME only on Linux";
+#endif
         WindowTest::SetUp();
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
@@ -414,6 +419,9 @@ class CsvFolderTest : public test_support::WindowTest {
         qunsetenv("XDG_CONFIG_HOME");
     }
     void TearDown() override {
+        if (IsSkipped()) {
+            return;
+        }
         qputenv("HOME", previousHome_);
         if (previousConfigHome_.isNull()) {
             qunsetenv("XDG_CONFIG_HOME");
