@@ -52,7 +52,7 @@ const Key* findKey(std::string_view name) {
     return key == kKeys.end() ? nullptr : key;
 }
 
-// "extraFrom" -> "--extra-from", and back.
+// "extraFrom" -> "--extra-from"; batchKeyOf goes back.
 std::string optionName(std::string_view key) {
     std::string option = "--";
     for (const char c : key) {
@@ -64,10 +64,6 @@ std::string optionName(std::string_view key) {
         }
     }
     return option;
-}
-
-std::string keyName(std::string_view option) {
-    return camelCase(option.substr(2), '-');
 }
 
 // A JSON number as an entry text in the user's format: 6.5 becomes "6,5" where the decimal
@@ -134,7 +130,7 @@ std::string answer(const std::string& text, long long number, const Options& def
         }
         if (!options.extrasOption.empty() && !options.schedule) {
             throw UsageError(withArguments(messages::kLineExtraWithoutSchedule,
-                                           {keyName(options.extrasOption)}));
+                                           {batchKeyOf(options.extrasOption)}));
         }
         return jsonReport(runCalculate(options, settings));
     } catch (const nlohmann::json::exception&) {

@@ -10,7 +10,6 @@
 #include "calc/memory_entries.h"
 #include "calc/messages.h"
 #include "calc/schedule_entries.h"
-#include "cli/report.h"
 
 namespace plimsa::cli {
 
@@ -47,7 +46,7 @@ std::optional<ExtraPayments> readExtras(const Options& options, const FormatSett
     // A batch line names its keys ("extra"), the command line its options ("--extra").
     const auto name = [batch = options.batch](ExtraField field, std::size_t lumpSum) {
         const std::string option = optionOf(field, lumpSum);
-        return batch ? camelCase(std::string_view(option).substr(2), '-') : option;
+        return batch ? batchKeyOf(option) : option;
     };
     ExtraPaymentsReading reading =
         readExtraPayments(options.extras, options.period, settings, parseIsoDate, name);

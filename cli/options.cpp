@@ -6,6 +6,7 @@
 
 #include "calc/messages.h"
 #include "calc/strict_number.h"
+#include "cli/report.h"
 #include "plimsa_version.h"
 
 namespace plimsa::cli {
@@ -140,6 +141,10 @@ bool readExtrasOption(ExtraPaymentsText& extras, const std::string& name, const 
 }
 
 }  // namespace
+
+std::string batchKeyOf(std::string_view option) {
+    return camelCase(option.substr(2), '-');
+}
 
 Options parseOptions(const std::vector<std::string>& arguments, Options start) {
     Options options = std::move(start);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/civil_date.h"
@@ -43,6 +44,9 @@ class UsageError : public std::runtime_error {
 // Raises UsageError for an unknown option, a missing value, an unknown choice or options that
 // do not go together.
 Options parseOptions(const std::vector<std::string>& arguments, Options start = {});
+
+// An option's key in a batch line: "--extra-from" is "extraFrom".
+std::string batchKeyOf(std::string_view option);
 
 extern const Message kUsage;
 extern const char* const kVersion;
