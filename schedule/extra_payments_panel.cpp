@@ -1,6 +1,5 @@
 #include "schedule/extra_payments_panel.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -225,7 +225,7 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     lumpSums_->setObjectName(QStringLiteral("lumpsumtable"));
     lumpSums_->setHorizontalHeaderLabels({tr("At payment or date"), tr("Amount"), tr("Note")});
     lumpSums_->verticalHeader()->hide();
-    lumpSums_->horizontalHeader()->setStretchLastSection(true);
+    lumpSums_->horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
     lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_, this));
     lumpSums_->installEventFilter(this);
     // Typing into a cell starts editing it, as F2 and a double click do.
@@ -244,6 +244,15 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
         lumpSums_->setColumnWidth(column, std::max(fontMetrics().averageCharWidth() * 16,
                                                    heading + headings.averageCharWidth() * 3));
     }
+    // The note takes the room the two columns leave, never less than a few words (its whole text
+    // is its tooltip): the list never scrolls sideways.
+    const int noteLeast = fontMetrics().averageCharWidth() * 16;
+    lumpSums_->horizontalHeader()->setMinimumSectionSize(
+        std::min(noteLeast, lumpSums_->horizontalHeader()->minimumSectionSize()));
+    lumpSums_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lumpSums_->setMinimumWidth(
+        lumpSums_->columnWidth(kAtColumn) + lumpSums_->columnWidth(kAmountColumn) + noteLeast +
+        lumpSums_->verticalScrollBar()->sizeHint().width() + 2 * lumpSums_->frameWidth());
 
     auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, tr("Lump sums"), box);
     addLumpSum_ = new QPushButton(tr("&Add"), box);
@@ -488,14 +497,10 @@ QString ExtraPaymentsPanel::faultOfRow(int row) const {
 void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid) {
     if (savings_->text() != savings) {
         savings_->setText(savings);
-        // Read whole by its text, and each change told to screen readers, as a status line's.
+        // Read whole by its text; setting the name tells screen readers of each change, as a
+        // status line's.
         savings_->setAccessibleName(savings);
         savings_->setAccessibleDescription(savings);
-        for (const QAccessible::Event change :
-             {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
-            QAccessibleEvent told(savings_, change);
-            QAccessible::updateAccessibility(&told);
-        }
     }
     savings_->setVisible(!savings.isEmpty());
     // The note also describes its field, where a screen reader finds it with the field's name.

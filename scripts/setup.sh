@@ -14,7 +14,7 @@ packages=(
   locales clang-format clang-tidy
   g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xclip
   file dpkg-dev desktop-file-utils appstream xdotool man-db lintian
-  poppler-utils openbox
+  poppler-utils openbox dbus at-spi2-core
 )
 locales_needed=(en_US de_DE)
 

@@ -233,9 +233,15 @@ TEST_P(EveryShippedLanguage, TheScheduleShowsItsFiguresWholeOnA1366By768Screen) 
     schedule->setExtraPaymentsText(extras);
     ASSERT_TRUE(schedule->extraPaymentsShown());
     ASSERT_TRUE(schedule->outcome().schedule && schedule->outcome().schedule->extras);
-    schedule->resize(schedule->sizeHint().boundedTo(QSize(1366, 768)));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(test_support::scheduleLayoutFaults(*schedule), QStringList()) << GetParam();
+    // As large as a 1366 x 768 screen lets it be, and as narrow as the room beside the centred
+    // calculator on a 1920 x 1080 screen, where it first opens there.
+    const QSize designed = schedule->sizeHint();
+    for (const QSize size : {designed.boundedTo(QSize(1366, 768)), QSize(767, designed.height())}) {
+        SCOPED_TRACE(size.width());
+        schedule->resize(size);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(test_support::scheduleLayoutFaults(*schedule), QStringList()) << GetParam();
+    }
 }
 
 // Every language the program carries, as it finds them at start-up.

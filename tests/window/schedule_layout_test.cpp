@@ -8,12 +8,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/mainform.h"
@@ -56,6 +59,21 @@ class ScheduleLayoutTest : public test_support::WindowTest {
         ASSERT_TRUE(window()->outcome().schedule && window()->outcome().schedule->extras);
     }
 
+    // The lump sums' three columns stand whole in the list's width, a bad entry's reason in its
+    // row (and whole in its tooltip): the list never scrolls sideways.
+    void expectTheLumpSumsWhole() const {
+        ExtraPaymentsText extras;
+        extras.lumpSums = {{"12", "1050"}, {"24", "12abc"}};
+        window()->setExtraPaymentsText(extras);
+        QCoreApplication::processEvents();
+        const auto* lumpSums = control<QTableWidget>("lumpsumtable");
+        EXPECT_LE(lumpSums->horizontalHeader()->length(), lumpSums->viewport()->width());
+        const QTableWidgetItem* note = lumpSums->item(1, 2);
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(note->text().isEmpty());
+        EXPECT_EQ(note->toolTip(), note->text());
+    }
+
     ScheduleWindow* window() const { return form->findChild<ScheduleOpener*>()->window(); }
     template <typename Control>
     Control* control(const char* name) const {
@@ -76,6 +94,7 @@ TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAtTheDesignedSizeWithThePlanOpen) 
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
         EXPECT_TRUE(control<QWidget>("lumpsumtable")->isVisible()) << "the plan is open";
+        expectTheLumpSumsWhole();
         form.reset();
     }
 }
@@ -84,12 +103,10 @@ TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAtTheDesignedSizeWithThePlanOpen) 
 // on the calculator's right and the plan goes under the figures.
 TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAsTheWindowOpensBesideTheCalculator) {
     ASSERT_NO_FATAL_FAILURE(open());
-    ExtraPaymentsText extras;
-    extras.everyPayment = "200";
-    extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
-    window()->setExtraPaymentsText(extras);
+    ASSERT_NO_FATAL_FAILURE(fillThePlan());
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
+    EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList()) << window()->width();
+    expectTheLumpSumsWhole();
 }
 
 // In the smallest window the chart's legend still shows whole and its years apart.
@@ -178,6 +195,48 @@ TEST_F(ScheduleLayoutTest, TheSavingsSentenceIsReadWhole) {
         EXPECT_EQ(accessible(savings, QAccessible::Description), savings->text());
         before = savings->text();
     }
+}
+
+// Each new sentence is told to a screen reader as it comes. Qt tells changes only while a screen
+// reader's bridge is active, which the offscreen platform never is: there this is skipped, and
+// the real-screen check xvfb.savings_sentence_announced runs it on X with the bridge on, where
+// PLIMSA_SCREEN_READER_BRIDGE makes a skip a failure.
+TEST_F(ScheduleLayoutTest, EachNewSavingsSentenceIsToldToAScreenReader) {
+    if (qEnvironmentVariableIsSet("PLIMSA_SCREEN_READER_BRIDGE")) {
+        // The bridge finds the accessibility bus by messages of its own, answered in the loop.
+        for (int wait = 0; wait < 100 && !QAccessible::isActive(); ++wait) {
+            QTest::qWait(50);
+        }
+    }
+    if (!QAccessible::isActive()) {
+        if (qEnvironmentVariableIsSet("PLIMSA_SCREEN_READER_BRIDGE")) {
+            FAIL() << "no screen reader's bridge is active on " << qPrintable(qApp->platformName());
+        }
+        GTEST_SKIP() << "no screen reader's bridge on " << qPrintable(qApp->platformName());
+    }
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* savings = control<QLabel>("savings");
+    static std::vector<std::pair<QAccessible::Event, QString>> told;
+    told.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() != nullptr &&
+            event->object()->objectName() == QLatin1String("savings")) {
+            told.emplace_back(event->type(), event->accessibleInterface()->text(QAccessible::Name));
+        }
+    });
+    for (const char* amount : {"200", "300"}) {
+        SCOPED_TRACE(amount);
+        told.clear();
+        ExtraPaymentsText extras;
+        extras.everyPayment = amount;
+        window()->setExtraPaymentsText(extras);
+        ASSERT_FALSE(savings->text().isEmpty());
+        EXPECT_NE(std::find(told.begin(), told.end(),
+                            std::make_pair(QAccessible::NameChanged, savings->text())),
+                  told.end())
+            << "the new sentence was not told";
+    }
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 // One object has the focus at a time, and the table is read before the chart under it, by Tab
