@@ -6,7 +6,7 @@
 
 #include "calc/messages.h"
 #include "calc/strict_number.h"
-#include "cli/report.h"
+#include "cli/text.h"
 #include "plimsa_version.h"
 
 namespace plimsa::cli {

@@ -6,6 +6,7 @@
 
 #include "calc/messages.h"
 #include "cli/schedule_report.h"
+#include "cli/text.h"
 
 namespace plimsa::cli {
 
@@ -64,20 +65,6 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
 }
 
 }  // namespace
-
-std::string camelCase(std::string_view words, char separator) {
-    std::string camel;
-    bool upper = false;
-    for (const char c : words) {
-        if (c == separator) {
-            upper = true;
-        } else {
-            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
-            upper = false;
-        }
-    }
-    return camel;
-}
 
 std::string jsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

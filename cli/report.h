@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "calc/format_settings.h"
 #include "cli/command.h"
@@ -20,10 +19,6 @@ std::string tableReport(const Outcome& outcome, const FormatSettings& settings);
 
 // The message or the error, for the standard error in table and CSV mode; empty when none.
 std::string messageReport(const Outcome& outcome);
-
-// Words joined by `separator` in camel case, as plimsa-calc's JSON writes all its keys:
-// "first_payment" -> "firstPayment".
-std::string camelCase(std::string_view words, char separator);
 
 // JSON text on one line; texts from the command line need not be valid UTF-8.
 std::string jsonLine(const nlohmann::ordered_json& value);

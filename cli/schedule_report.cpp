@@ -9,14 +9,9 @@
 #include "calc/savings_text.h"
 #include "calc/schedule_columns.h"
 #include "calc/unpaid_extras.h"
-#include "cli/report.h"
+#include "cli/text.h"
 
 namespace plimsa::cli {
-
-std::size_t displayWidth(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 namespace {
 
