@@ -33,6 +33,10 @@ const FormatSettings& kSettings = test_support::kDollar;
 // their rows can be counted by hand (the Calculate command accepts no rate of 0).
 constexpr double kInterestBelowHalfACent = 0.00001;
 
+// plimsa-calc's writers: ISO dates, amounts in the currency format.
+const ValueWriters kIsoWriters{.date = [](const CivilDate& date) { return isoDateText(date); },
+                               .amount = [](Cents cents) { return centsFormat(cents, kSettings); }};
+
 Schedule built(const Loan& loan) {
     ScheduleOutcome outcome = buildSchedule(loan);
     EXPECT_EQ(outcome.message, "");
@@ -540,7 +544,7 @@ TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
     const auto line = [&](ScheduleView view, std::size_t index) {
         std::vector<std::string> cells;
         for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
-            cells.push_back(isoCellText(column, schedule, index, kSettings));
+            cells.push_back(cellText(column, schedule, index, kIsoWriters));
         }
         return cells;
     };
@@ -559,6 +563,50 @@ TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
     EXPECT_EQ(plainText(ScheduleValue{std::optional<CivilDate>{CivilDate{2026, 3, 31}}}),
               "2026-03-31");
     EXPECT_EQ(plainText(ScheduleValue{Cents{-12745}}), "-127.45");
+}
+
+TEST(ScheduleColumns, CellsAndTotalsAreWrittenByTheFrontsWriters) {
+    // Writers that mark what they write, so that each cell shows which of them wrote it.
+    const ValueWriters marking{
+        .date = [](const CivilDate& date) { return "<" + isoDateText(date) + ">"; },
+        .amount = [](Cents cents) { return "[" + std::to_string(cents) + "]"; }};
+    const auto amount = marking.amount;
+    // As in the table above, with $100 more paid with payment 1.
+    Loan loan{1000, 12, 42.45, 2.25, Period::Monthly, CivilDate{2024, 1, 31}};
+    loan.extras.lumpSums = {LumpSum{.at = 1, .amount = 10000}};
+    const Schedule schedule = built(loan);
+    const auto line = [&](ScheduleView view, std::size_t index) {
+        std::vector<std::string> cells;
+        for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
+            cells.push_back(cellText(column, schedule, index, marking));
+        }
+        return cells;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> cells;
+        std::vector<std::string> expected;
+    };
+    // 1 % of $1,000 is the first interest; the principal sums to the loan, the paid to both.
+    const Case cases[] = {
+        {"a payment",
+         line(ScheduleView::Payments, 0),
+         {"1", "<2024-01-31>", "[14245]", "[10000]", "[1000]", "[13245]", "[86755]"}},
+        {"a year, its payments and dates as ranges",
+         line(ScheduleView::Yearly, 0),
+         {"1", "1\u201312", "<2024-01-31> \u2013 <2024-12-31>", "[60940]", "[10000]", "[8629]",
+          "[52311]", "[47689]"}},
+        {"the totals under the payments",
+         totalsLine(schedule, ScheduleView::Payments, amount),
+         {"Total", "", "[111781]", "[10000]", "[11781]", "[100000]", ""}},
+        {"the totals under the years",
+         totalsLine(schedule, ScheduleView::Yearly, amount),
+         {"Total", "", "", "[111781]", "[10000]", "[11781]", "[100000]", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.cells, c.expected);
+    }
 }
 
 // The chart's points: what has been paid after each payment, and when.
