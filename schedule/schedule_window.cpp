@@ -30,6 +30,7 @@
 #include "calc/plan_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_csv.h"
+#include "calc/schedule_progress.h"
 #include "calc/unpaid_extras.h"
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
@@ -329,22 +330,16 @@ std::optional<int> ScheduleWindow::placeAfterSwitchingTo(ScheduleView view) {
     if (!outcome_.schedule || !current.isValid()) {
         return std::nullopt;
     }
-    const std::vector<ScheduleYear>& years = outcome_.schedule->years;
+    const Schedule& schedule = *outcome_.schedule;
+    const auto row = static_cast<std::size_t>(current.row());
     if (view == ScheduleView::Yearly) {
         paymentRowBeforeYearly_ = current.row();
-        const int payment = current.row() + 1;
-        const auto year = std::find_if(years.begin(), years.end(), [payment](const auto& y) {
-            return payment <= y.lastPayment;
-        });
-        return year == years.end() ? std::nullopt
-                                   : std::optional<int>(static_cast<int>(year - years.begin()));
+        const std::optional<std::size_t> year = yearRowOf(schedule, row);
+        return year ? std::optional<int>(static_cast<int>(*year)) : std::nullopt;
     }
-    const ScheduleYear& year = years.at(static_cast<std::size_t>(current.row()));
     const std::optional<int> before = std::exchange(paymentRowBeforeYearly_, std::nullopt);
-    if (before && *before + 1 >= year.firstPayment && *before + 1 <= year.lastPayment) {
-        return before;
-    }
-    return year.firstPayment - 1;
+    return static_cast<int>(
+        paymentRowOf(schedule, row, before ? std::optional<std::size_t>(*before) : std::nullopt));
 }
 
 // Each column as wide as its widest text, of any row. The table's hint is the width of its

@@ -609,6 +609,42 @@ TEST(ScheduleColumns, CellsAndTotalsAreWrittenByTheFrontsWriters) {
     }
 }
 
+// The window's switch between its views keeps the user's place; the chart's time axis.
+TEST(ScheduleProgress, PaymentRowsYearRowsAndYears) {
+    // 27 monthly payments: years of payments 1-12, 13-24 and 25-27.
+    const Schedule schedule = built({1000, 12, 42.45, 2.25, Period::Monthly, {}});
+    struct YearRowCase {
+        std::size_t paymentRow;
+        std::optional<std::size_t> yearRow;
+    };
+    for (const YearRowCase& c : std::vector<YearRowCase>{
+             {0, 0}, {11, 0}, {12, 1}, {23, 1}, {24, 2}, {26, 2}, {27, std::nullopt}}) {
+        SCOPED_TRACE(c.paymentRow);
+        EXPECT_EQ(yearRowOf(schedule, c.paymentRow), c.yearRow);
+    }
+    struct PaymentRowCase {
+        const char* name;
+        std::size_t yearRow;
+        std::optional<std::size_t> before;
+        std::size_t paymentRow;
+    };
+    for (const PaymentRowCase& c : std::vector<PaymentRowCase>{
+             {"the year's first payment without one before", 1, std::nullopt, 12},
+             {"the payment before, in the year", 1, 20, 20},
+             {"the payment before, the year's first", 1, 12, 12},
+             {"the payment before, the year's last", 0, 11, 11},
+             {"the first, the payment before being in the next year", 0, 12, 0},
+             {"the first, the payment before being in the year before", 2, 23, 24},
+             {"the last year's first, shorter than the others", 2, std::nullopt, 24}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paymentRowOf(schedule, c.yearRow, c.before), c.paymentRow);
+    }
+    EXPECT_EQ(yearsAfter(0, Period::Monthly), 0);
+    EXPECT_EQ(yearsAfter(18, Period::Monthly), 1.5);
+    EXPECT_EQ(yearsAfter(26, Period::Fortnightly), 1);
+    EXPECT_EQ(yearsAfter(13, Period::Weekly), 0.25);
+}
+
 // The chart's points: what has been paid after each payment, and when.
 TEST(ScheduleProgress, RunningSumsAndYearsAfterEachPayment) {
     const Schedule schedule = built({10000, 5, 200, std::nullopt, Period::Fortnightly, {}});
