@@ -7,11 +7,11 @@
 #include "platform/message_text.h"
 #include "schedule/schedule_text.h"
 
+// Every text here is the schedule window's, so it keeps the window's translation context.
+
 namespace plimsa {
 
 namespace {
-
-// The texts are the window's, in its translation context.
 
 // How often the payments come, said of `count` payments: a language whose adjectives agree
 // with their noun has a form for one and one for more.
