@@ -31,6 +31,7 @@
 namespace plimsa {
 
 double scalefactor = 1.0;
+// Named as the program's design names the calculator window; set while it exists (mainform.h).
 TForm1* Form1 = nullptr;
 
 namespace {

@@ -146,12 +146,17 @@ std::string plainText(const ScheduleValue& value) {
     return centsText(std::get<Cents>(value));
 }
 
-std::string isoCellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
-                        const FormatSettings& settings) {
-    const auto text = [&](const ScheduleField& field) {
+std::string cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                     const ValueWriters& writers) {
+    const auto text = [&](const ScheduleField& field) -> std::string {
         const ScheduleValue value = field.valueAt(schedule, line);
-        const auto* cents = std::get_if<Cents>(&value);
-        return cents != nullptr ? centsFormat(*cents, settings) : plainText(value);
+        if (const auto* count = std::get_if<int>(&value)) {
+            return std::to_string(*count);
+        }
+        if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
+            return *date ? writers.date(**date) : std::string();
+        }
+        return writers.amount(std::get<Cents>(value));
     };
     std::string cell = text(column.first);
     if (column.last) {
@@ -159,6 +164,17 @@ std::string isoCellText(const ScheduleColumn& column, const Schedule& schedule, 
         cell += text(*column.last);
     }
     return cell;
+}
+
+std::vector<std::string> totalsLine(const Schedule& schedule, ScheduleView view,
+                                    const std::function<std::string(Cents)>& amount) {
+    std::vector<std::string> cells;
+    for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
+        cells.push_back(column.total != nullptr ? amount(schedule.totals.*column.total)
+                                                : std::string());
+    }
+    cells.front() = translated(messages::kTotalsLine);
+    return cells;
 }
 
 }  // namespace plimsa

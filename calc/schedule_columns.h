@@ -6,6 +6,7 @@
 // one more entry in schedule_columns.cpp (and, for an amount, a member of ScheduleAmounts).
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,9 +65,19 @@ bool alignsLeft(const ScheduleColumn& column);
 // A value as CSV writes it: a count in digits, a date as YYYY-MM-DD (empty when none), an amount
 // as a plain number with a "." and two decimals.
 std::string plainText(const ScheduleValue& value);
-// A cell as plimsa-calc's table shows it, with ISO dates: as plainText, but the amount in the
-// currency format, and a range's two ends joined.
-std::string isoCellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
-                        const FormatSettings& settings);
+// How a front writes a date and an amount in a cell; a count is digits in every front.
+struct ValueWriters {
+    std::function<std::string(const CivilDate&)> date;
+    std::function<std::string(Cents)> amount;
+};
+
+// A cell of a table: a count in digits, a date (empty when none), an amount, each written as
+// `writers` write them, or a range's two ends joined.
+std::string cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                     const ValueWriters& writers);
+// The line under a view's table, a cell under each of its columns: the loan's total under each
+// column that adds up, written by `amount`, "Total" in the first cell and the others empty.
+std::vector<std::string> totalsLine(const Schedule& schedule, ScheduleView view,
+                                    const std::function<std::string(Cents)>& amount);
 
 }  // namespace plimsa

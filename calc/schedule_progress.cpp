@@ -15,11 +15,39 @@ std::vector<ScheduleProgress> scheduleProgress(const Schedule& schedule) {
     for (const ScheduleRow& row : schedule.rows) {
         point.payments = row.number;
         point.year = (row.number - 1) / perYear + 1;
-        point.years = static_cast<double>(row.number) / perYear;
+        point.years = yearsAfter(static_cast<std::size_t>(row.number), schedule.loan.period);
         point.sums.extendBy(row.amounts);
         points.push_back(point);
     }
     return points;
+}
+
+double yearsAfter(std::size_t payments, Period period) {
+    return static_cast<double>(payments) / periodsPerYear(period);
+}
+
+std::optional<std::size_t> yearRowOf(const Schedule& schedule, std::size_t paymentRow) {
+    const std::vector<ScheduleYear>& years = schedule.years;
+    const auto payment = static_cast<long long>(paymentRow) + 1;
+    const auto year = std::find_if(years.begin(), years.end(), [payment](const ScheduleYear& y) {
+        return payment <= y.lastPayment;
+    });
+    if (year == years.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(year - years.begin());
+}
+
+std::size_t paymentRowOf(const Schedule& schedule, std::size_t yearRow,
+                         std::optional<std::size_t> before) {
+    const ScheduleYear& year = schedule.years.at(yearRow);
+    if (before) {
+        const auto payment = static_cast<long long>(*before) + 1;
+        if (payment >= year.firstPayment && payment <= year.lastPayment) {
+            return *before;
+        }
+    }
+    return static_cast<std::size_t>(year.firstPayment - 1);
 }
 
 std::size_t paymentsNearest(double years, Period period, std::size_t last) {

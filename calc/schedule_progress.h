@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct ScheduleProgress {
 
 // One point per payment, after the one before the first, whose balance is the amount.
 std::vector<ScheduleProgress> scheduleProgress(const Schedule& schedule);
+
+// The time since the loan began after `payments` payments, in years: a payment period each.
+double yearsAfter(std::size_t payments, Period period);
+
+// The year view's row that holds the payment view's row `paymentRow`; none past the last year.
+std::optional<std::size_t> yearRowOf(const Schedule& schedule, std::size_t paymentRow);
+// The payment view's row for the year view's row `yearRow`: `before` (the payment row current
+// before the year view was shown) when that year holds it, otherwise the year's first payment.
+std::size_t paymentRowOf(const Schedule& schedule, std::size_t yearRow,
+                         std::optional<std::size_t> before);
 
 // The number of payments made by the payment time nearest to `years`, within 0 to `last`.
 std::size_t paymentsNearest(double years, Period period, std::size_t last);

@@ -1,7 +1,6 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -17,53 +16,13 @@ namespace plimsa::cli {
 
 namespace {
 
-// What a key's value may be besides null (none): a text, a text or a number, a text or
-// true/false, true/false alone (false: not given), or an array of texts, each one more of a
-// repeatable option.
-enum class KeyValues { Text, TextOrNumber, TextOrTrue, True, Texts };
-
-struct Key {
-    std::string_view name;
-    KeyValues values;
-};
-
-// The keys are the options' names in camel case, as plimsa-calc's JSON writes all its keys:
-// "extraFrom" is --extra-from.
-constexpr std::array<Key, 14> kKeys = {{
-    {"amount", KeyValues::TextOrNumber},
-    {"rate", KeyValues::TextOrNumber},
-    {"payment", KeyValues::TextOrNumber},
-    {"years", KeyValues::TextOrNumber},
-    {"period", KeyValues::Text},
-    {"solve", KeyValues::Text},
-    {"schedule", KeyValues::TextOrTrue},
-    {"start", KeyValues::Text},
-    {"extra", KeyValues::TextOrNumber},
-    {"extraFrom", KeyValues::TextOrNumber},
-    {"yearlyExtra", KeyValues::TextOrNumber},
-    {"yearlyAt", KeyValues::TextOrNumber},
-    {"lump", KeyValues::Texts},
-    {"lowerPayment", KeyValues::True},
-}};
-
-const Key* findKey(std::string_view name) {
-    const auto* key = std::find_if(kKeys.begin(), kKeys.end(),
-                                   [name](const Key& known) { return known.name == name; });
-    return key == kKeys.end() ? nullptr : key;
-}
-
-// "extraFrom" -> "--extra-from"; batchKeyOf goes back.
-std::string optionName(std::string_view key) {
-    std::string option = "--";
-    for (const char c : key) {
-        if (c >= 'A' && c <= 'Z') {
-            option += '-';
-            option += static_cast<char>(c - 'A' + 'a');
-        } else {
-            option += c;
-        }
-    }
-    return option;
+// The option a line's key names: its name in camel case, as plimsa-calc's JSON writes all its
+// keys ("extraFrom" is --extra-from); none for an unknown key or one of the command line's own.
+const Option* optionOfKey(std::string_view key) {
+    const auto option = std::find_if(kOptions.begin(), kOptions.end(), [key](const Option& known) {
+        return known.use != OptionUse::CommandLine && batchKeyOf(known.name) == key;
+    });
+    return option == kOptions.end() ? nullptr : &*option;
 }
 
 // A JSON number as an entry text in the user's format: 6.5 becomes "6,5" where the decimal
@@ -83,24 +42,24 @@ std::vector<std::string> lineArguments(const nlohmann::json& line, const FormatS
     }
     std::vector<std::string> arguments;
     for (const auto& [name, value] : line.items()) {
-        const Key* key = findKey(name);
-        if (key == nullptr) {
+        const Option* known = optionOfKey(name);
+        if (known == nullptr) {
             throw UsageError(withArguments(messages::kUnknownKey, {quotedEntry(name)}));
         }
         if (value.is_null()) {
             continue;
         }
-        const std::string option = optionName(name);
-        const KeyValues values = key->values;
-        const bool flag = values == KeyValues::TextOrTrue || values == KeyValues::True;
-        const bool texts = values == KeyValues::Texts;
+        const std::string option(known->name);
+        const OptionKind kind = known->kind;
+        const bool flag = kind == OptionKind::OptionalValue || kind == OptionKind::Flag;
+        const bool texts = kind == OptionKind::Repeatable;
         if (value.is_boolean() && flag) {
             if (value.get<bool>()) {
                 arguments.push_back(option);
             }
-        } else if (value.is_string() && values != KeyValues::True && !texts) {
+        } else if (value.is_string() && kind != OptionKind::Flag && !texts) {
             arguments.push_back(option + "=" + value.get<std::string>());
-        } else if (value.is_number() && values == KeyValues::TextOrNumber) {
+        } else if (value.is_number() && kind == OptionKind::NumberOrText) {
             arguments.push_back(option + "=" + numberText(value, settings));
         } else if (value.is_array() && texts &&
                    std::all_of(value.begin(), value.end(),
@@ -124,14 +83,8 @@ std::string answer(const std::string& text, long long number, const Options& def
         if (line.is_object() && line.contains("lump")) {
             lineDefaults.extras.lumpSums.clear();
         }
-        const Options options = parseOptions(lineArguments(line, settings), lineDefaults);
-        if (options.start && !options.schedule) {
-            throw UsageError(translated(messages::kLineStartWithoutSchedule));
-        }
-        if (!options.extrasOption.empty() && !options.schedule) {
-            throw UsageError(withArguments(messages::kLineExtraWithoutSchedule,
-                                           {batchKeyOf(options.extrasOption)}));
-        }
+        Options options = parseOptions(lineArguments(line, settings), lineDefaults);
+        checkCombination(options, Wording::BatchLine);
         return jsonReport(runCalculate(options, settings));
     } catch (const nlohmann::json::exception&) {
         return jsonLine({{"line", number}, {"error", translated(messages::kNotAJsonObject)}});

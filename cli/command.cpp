@@ -70,8 +70,8 @@ std::optional<ExtraPayments> readExtras(const Options& options, const FormatSett
 
 }  // namespace
 
-Outcome runCalculate(const Options& options, const FormatSettings& settings) {
-    Outcome outcome;
+CalculateOutcome runCalculate(const Options& options, const FormatSettings& settings) {
+    CalculateOutcome outcome;
     outcome.extras = readExtras(options, settings);
 
     MemoryEntries entries;

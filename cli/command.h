@@ -15,7 +15,7 @@
 
 namespace plimsa::cli {
 
-struct Outcome {
+struct CalculateOutcome {
     std::array<std::string, 6> fields;  // indexed by Field
     // The fields read as numbers as the Calculate command reads them; nothing where a field is
     // empty or no number.
@@ -34,6 +34,6 @@ struct Outcome {
 
 // Raises UsageError for extra payments that cannot be read, or a lump sum at a date without the
 // first payment's date: the command line is wrong, and nothing is calculated.
-Outcome runCalculate(const Options& options, const FormatSettings& settings);
+CalculateOutcome runCalculate(const Options& options, const FormatSettings& settings);
 
 }  // namespace plimsa::cli

@@ -1,12 +1,13 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
 #include "calc/messages.h"
 #include "calc/strict_number.h"
-#include "cli/report.h"
+#include "cli/text.h"
 #include "plimsa_version.h"
 
 namespace plimsa::cli {
@@ -88,7 +89,128 @@ constexpr std::array<std::pair<std::string_view, ScheduleView>, 2> kScheduleView
     {"yearly", ScheduleView::Yearly},
 }};
 
-void checkCombination(Options& options) {
+// "N=AMOUNT" or "YYYY-MM-DD=AMOUNT", split at the first "=": a place holds no "=".
+LumpSumText lumpSumText(const std::string& value) {
+    const auto equals = value.find('=');
+    if (equals == value.npos) {
+        throw UsageError(withArguments(messages::kNoLumpSum, {quotedEntry(value)}));
+    }
+    return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
+}
+
+CivilDate startDate(const std::string& text) {
+    const std::optional<CivilDate> date = parseIsoDate(text);
+    if (!date) {
+        throw UsageError(withArguments(messages::kNoStartDate, {quotedEntry(text)}));
+    }
+    return *date;
+}
+
+// Where a rule sets one member of the options, or applies a choice to it, from the value given.
+template <auto Member>
+void setText(Options& options, std::string_view /*name*/, const std::optional<std::string>& value) {
+    options.*Member = *value;
+}
+
+template <auto Member>
+void setTrue(Options& options, std::string_view /*name*/, const std::optional<std::string>&) {
+    options.*Member = true;
+}
+
+template <auto Member>
+void setExtraText(Options& options, std::string_view /*name*/,
+                  const std::optional<std::string>& value) {
+    options.extras.*Member = *value;
+}
+
+using Kind = OptionKind;
+using Use = OptionUse;
+
+constexpr std::array kOptionTable = {
+    Option{"--amount", Kind::NumberOrText, &setText<&Options::amount>},
+    Option{"--rate", Kind::NumberOrText, &setText<&Options::rate>},
+    Option{"--payment", Kind::NumberOrText, &setText<&Options::payment>},
+    Option{"--years", Kind::NumberOrText, &setText<&Options::years>},
+    Option{"--period", Kind::Text,
+           [](Options& options, std::string_view name, const std::optional<std::string>& value) {
+               options.period = choice(name, *value, kPeriods);
+           }},
+    Option{"--solve", Kind::Text,
+           [](Options& options, std::string_view name, const std::optional<std::string>& value) {
+               options.solveFor = choice(name, *value, kUnknowns);
+           }},
+    Option{"--schedule", Kind::OptionalValue,
+           [](Options& options, std::string_view name, const std::optional<std::string>& value) {
+               options.schedule =
+                   value ? choice(name, *value, kScheduleViews) : ScheduleView::Payments;
+           }},
+    Option{"--start", Kind::Text,
+           [](Options& options, std::string_view, const std::optional<std::string>& value) {
+               options.start = startDate(*value);
+           }},
+    Option{"--json", Kind::Flag, &setTrue<&Options::json>, Use::CommandLine},
+    Option{"--csv", Kind::Flag, &setTrue<&Options::csv>, Use::CommandLine},
+    Option{"--batch", Kind::Flag, &setTrue<&Options::batch>, Use::CommandLine},
+    Option{"--help", Kind::Flag, &setTrue<&Options::help>, Use::CommandLine},
+    Option{"-h", Kind::Flag, &setTrue<&Options::help>, Use::CommandLine},
+    Option{"--version", Kind::Flag, &setTrue<&Options::version>, Use::CommandLine},
+    Option{"--extra", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyPayment>,
+           Use::ExtraPayment},
+    Option{"--extra-from", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyPaymentFrom>,
+           Use::ExtraPayment},
+    Option{"--yearly-extra", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyYear>,
+           Use::ExtraPayment},
+    Option{"--yearly-at", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyYearAt>,
+           Use::ExtraPayment},
+    Option{"--lump", Kind::Repeatable,
+           [](Options& options, std::string_view, const std::optional<std::string>& value) {
+               options.extras.lumpSums.push_back(lumpSumText(*value));
+           },
+           Use::ExtraPayment},
+    Option{"--lower-payment", Kind::Flag,
+           [](Options& options, std::string_view, const std::optional<std::string>&) {
+               options.extras.effect = ExtraEffect::LowerPayment;
+           },
+           Use::ExtraPayment},
+};
+
+const Option& optionNamed(std::string_view name) {
+    const auto* option = std::find_if(kOptionTable.begin(), kOptionTable.end(),
+                                      [name](const Option& known) { return known.name == name; });
+    if (option == kOptionTable.end()) {
+        throw UsageError(withArguments(messages::kUnknownOption, {quotedEntry(name)}));
+    }
+    return *option;
+}
+
+// The value an option takes from "--name=value" or, unless it is a flag or its value is
+// optional, from the next argument.
+std::optional<std::string> optionValue(const Option& option, std::optional<std::string> inlineValue,
+                                       const std::vector<std::string>& arguments, std::size_t& i) {
+    if (option.kind == OptionKind::Flag) {
+        if (inlineValue) {
+            throw UsageError(withArguments(messages::kTakesNoValue, {quotedEntry(option.name)}));
+        }
+        return std::nullopt;
+    }
+    if (inlineValue || option.kind == OptionKind::OptionalValue) {
+        return inlineValue;
+    }
+    if (i + 1 >= arguments.size()) {
+        throw UsageError(withArguments(messages::kMissingValue, {quotedEntry(option.name)}));
+    }
+    return arguments[++i];
+}
+
+}  // namespace
+
+constinit const std::span<const Option> kOptions{kOptionTable};
+
+std::string batchKeyOf(std::string_view option) {
+    return camelCase(option.substr(2), '-');
+}
+
+void checkCombination(Options& options, Wording wording) {
     if (options.csv && options.json) {
         throw UsageError(translated(messages::kCsvWithJson));
     }
@@ -100,50 +222,19 @@ void checkCombination(Options& options) {
     }
     // A batch's lines may ask for the schedule that the command line's --start dates and its
     // extra payments change.
-    if (options.start && !options.schedule && !options.batch) {
-        throw UsageError(translated(messages::kStartWithoutSchedule));
+    if (options.schedule || (options.batch && wording == Wording::CommandLine)) {
+        return;
     }
-    if (!options.extrasOption.empty() && !options.schedule && !options.batch) {
-        throw UsageError(withArguments(messages::kExtraWithoutSchedule, {options.extrasOption}));
+    const bool line = wording == Wording::BatchLine;
+    if (options.start) {
+        throw UsageError(translated(line ? messages::kLineStartWithoutSchedule
+                                         : messages::kStartWithoutSchedule));
     }
-}
-
-// "N=AMOUNT" or "YYYY-MM-DD=AMOUNT", split at the first "=": a place holds no "=".
-LumpSumText lumpSumText(const std::string& value) {
-    const auto equals = value.find('=');
-    if (equals == value.npos) {
-        throw UsageError(withArguments(messages::kNoLumpSum, {quotedEntry(value)}));
+    if (!options.extrasOption.empty()) {
+        throw UsageError(withArguments(
+            line ? messages::kLineExtraWithoutSchedule : messages::kExtraWithoutSchedule,
+            {line ? batchKeyOf(options.extrasOption) : options.extrasOption}));
     }
-    return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
-}
-
-// An extra payment option into the plan's texts; false for any other option.
-template <typename Value, typename Flag>
-bool readExtrasOption(ExtraPaymentsText& extras, const std::string& name, const Value& value,
-                      const Flag& flag) {
-    if (name == "--extra") {
-        extras.everyPayment = value();
-    } else if (name == "--extra-from") {
-        extras.everyPaymentFrom = value();
-    } else if (name == "--yearly-extra") {
-        extras.everyYear = value();
-    } else if (name == "--yearly-at") {
-        extras.everyYearAt = value();
-    } else if (name == "--lump") {
-        extras.lumpSums.push_back(lumpSumText(value()));
-    } else if (name == "--lower-payment") {
-        flag();
-        extras.effect = ExtraEffect::LowerPayment;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-std::string batchKeyOf(std::string_view option) {
-    return camelCase(option.substr(2), '-');
 }
 
 Options parseOptions(const std::vector<std::string>& arguments, Options start) {
@@ -155,67 +246,14 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
-        const auto value = [&]() -> std::string {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= arguments.size()) {
-                throw UsageError(withArguments(messages::kMissingValue, {quotedEntry(name)}));
-            }
-            return arguments[++i];
-        };
-        const auto flag = [&] {
-            if (inlineValue) {
-                throw UsageError(withArguments(messages::kTakesNoValue, {quotedEntry(name)}));
-            }
-        };
-
-        if (name == "--amount") {
-            options.amount = value();
-        } else if (name == "--rate") {
-            options.rate = value();
-        } else if (name == "--payment") {
-            options.payment = value();
-        } else if (name == "--years") {
-            options.years = value();
-        } else if (name == "--period") {
-            options.period = choice(name, value(), kPeriods);
-        } else if (name == "--solve") {
-            options.solveFor = choice(name, value(), kUnknowns);
-        } else if (name == "--schedule") {
-            // Its value is optional, so only "--schedule=yearly" gives one.
-            options.schedule =
-                inlineValue ? choice(name, *inlineValue, kScheduleViews) : ScheduleView::Payments;
-        } else if (name == "--start") {
-            const std::string text = value();
-            options.start = parseIsoDate(text);
-            if (!options.start) {
-                throw UsageError(withArguments(messages::kNoStartDate, {quotedEntry(text)}));
-            }
-        } else if (name == "--json") {
-            flag();
-            options.json = true;
-        } else if (name == "--csv") {
-            flag();
-            options.csv = true;
-        } else if (name == "--batch") {
-            flag();
-            options.batch = true;
-        } else if (name == "--help" || name == "-h") {
-            flag();
-            options.help = true;
-        } else if (name == "--version") {
-            flag();
-            options.version = true;
-        } else if (readExtrasOption(options.extras, name, value, flag)) {
-            if (options.extrasOption.empty()) {
-                options.extrasOption = name;
-            }
-        } else {
-            throw UsageError(withArguments(messages::kUnknownOption, {quotedEntry(name)}));
+        const Option& option = optionNamed(name);
+        option.apply(options, option.name,
+                     optionValue(option, std::move(inlineValue), arguments, i));
+        if (option.use == OptionUse::ExtraPayment && options.extrasOption.empty()) {
+            options.extrasOption = option.name;
         }
     }
-    checkCombination(options);
+    checkCombination(options, Wording::CommandLine);
     return options;
 }
 

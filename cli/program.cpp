@@ -52,7 +52,8 @@ class Utf8Console {
 #endif
 
 // Prints the outcome as the options ask; returns the exit status.
-int report(const Options& options, const Outcome& outcome, const FormatSettings& settings) {
+int report(const Options& options, const CalculateOutcome& outcome,
+           const FormatSettings& settings) {
     if (options.json) {
         std::cout << jsonReport(outcome) << std::flush;
     } else {
@@ -114,7 +115,7 @@ int runProgram(int argc, char** argv, std::span<const Catalogue> catalogues) {
         return 0;
     }
 
-    Outcome outcome;
+    CalculateOutcome outcome;
     try {
         outcome = runCalculate(options, settings);
     } catch (const UsageError& error) {

@@ -6,6 +6,7 @@
 
 #include "calc/messages.h"
 #include "cli/schedule_report.h"
+#include "cli/text.h"
 
 namespace plimsa::cli {
 
@@ -33,7 +34,7 @@ constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
 // where empty or no number), "message" and "error" (null when absent), and when asked for the
 // "schedule" (null when it could not be made) and its "scheduleTotals", then with extra
 // payments the "extras" as read and their "savings" (null without a schedule).
-nlohmann::ordered_json jsonObject(const Outcome& outcome) {
+nlohmann::ordered_json jsonObject(const CalculateOutcome& outcome) {
     nlohmann::ordered_json report;
     nlohmann::ordered_json values;
     for (const auto& [name, field] : kJsonFields) {
@@ -65,29 +66,15 @@ nlohmann::ordered_json jsonObject(const Outcome& outcome) {
 
 }  // namespace
 
-std::string camelCase(std::string_view words, char separator) {
-    std::string camel;
-    bool upper = false;
-    for (const char c : words) {
-        if (c == separator) {
-            upper = true;
-        } else {
-            camel += upper ? static_cast<char>(c - 'a' + 'A') : c;
-            upper = false;
-        }
-    }
-    return camel;
-}
-
 std::string jsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::string jsonReport(const Outcome& outcome) {
+std::string jsonReport(const CalculateOutcome& outcome) {
     return jsonLine(jsonObject(outcome));
 }
 
-std::string tableReport(const Outcome& outcome, const FormatSettings& settings) {
+std::string tableReport(const CalculateOutcome& outcome, const FormatSettings& settings) {
     const std::array<std::pair<std::string, Field>, 6> rows = {{
         {translated(messages::kLabelAmount), Field::Amount},
         {translated(messages::kLabelRate), Field::Rate},
@@ -113,7 +100,7 @@ std::string tableReport(const Outcome& outcome, const FormatSettings& settings) 
     return text;
 }
 
-std::string messageReport(const Outcome& outcome) {
+std::string messageReport(const CalculateOutcome& outcome) {
     std::string text;
     if (outcome.message) {
         std::string message = *outcome.message;

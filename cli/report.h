@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "calc/format_settings.h"
 #include "cli/command.h"
@@ -13,17 +12,13 @@ namespace plimsa::cli {
 // percent, null where empty or no number), "message" and "error" (null when absent), and when
 // asked for the "schedule" (null when it could not be made) and its "scheduleTotals", then with
 // extra payments the "extras" as read and their "savings" (null without a schedule).
-std::string jsonReport(const Outcome& outcome);
+std::string jsonReport(const CalculateOutcome& outcome);
 
 // The six fields beside their window labels, then the schedule when there is one.
-std::string tableReport(const Outcome& outcome, const FormatSettings& settings);
+std::string tableReport(const CalculateOutcome& outcome, const FormatSettings& settings);
 
 // The message or the error, for the standard error in table and CSV mode; empty when none.
-std::string messageReport(const Outcome& outcome);
-
-// Words joined by `separator` in camel case, as plimsa-calc's JSON writes all its keys:
-// "first_payment" -> "firstPayment".
-std::string camelCase(std::string_view words, char separator);
+std::string messageReport(const CalculateOutcome& outcome);
 
 // JSON text on one line; texts from the command line need not be valid UTF-8.
 std::string jsonLine(const nlohmann::ordered_json& value);

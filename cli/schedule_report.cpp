@@ -9,14 +9,9 @@
 #include "calc/savings_text.h"
 #include "calc/schedule_columns.h"
 #include "calc/unpaid_extras.h"
-#include "cli/report.h"
+#include "cli/text.h"
 
 namespace plimsa::cli {
-
-std::size_t displayWidth(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 namespace {
 
@@ -79,21 +74,21 @@ nlohmann::ordered_json jsonValue(const ScheduleValue& value) {
 
 std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings) {
+    const auto amount = [&settings](Cents cents) { return centsFormat(cents, settings); };
+    const ValueWriters writers{.date = [](const CivilDate& date) { return isoDateText(date); },
+                               .amount = amount};
     const std::vector<ScheduleColumn> shown = scheduleColumns(schedule, view);
+    const std::vector<std::string> totals = totalsLine(schedule, view, amount);
     const std::size_t lines = scheduleLineCount(schedule, view);
     std::vector<Column> columns;
-    for (const ScheduleColumn& column : shown) {
-        Column& table = columns.emplace_back(Column{translated(column.heading), {}});
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Column& table = columns.emplace_back(Column{translated(shown[index].heading), {}});
         table.cells.reserve(lines + 1);
         for (std::size_t line = 0; line < lines; ++line) {
-            table.cells.push_back(isoCellText(column, schedule, line, settings));
+            table.cells.push_back(cellText(shown[index], schedule, line, writers));
         }
-        // The totals under the columns that add up.
-        table.cells.push_back(column.total != nullptr
-                                  ? centsFormat(schedule.totals.*column.total, settings)
-                                  : std::string());
+        table.cells.push_back(totals[index]);
     }
-    columns.front().cells.back() = translated(messages::kTotalsLine);
     std::string text = alignedTable(columns);
     if (schedule.extras) {
         const ExtraSavings& savings = schedule.extras->savings;

@@ -5,15 +5,11 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "calc/format_settings.h"
 #include "calc/schedule.h"
 
 namespace plimsa::cli {
-
-// The width on a terminal: one per character, a UTF-8 sequence being one character.
-std::size_t displayWidth(std::string_view text);
 
 // Aligned columns (every payment or every year, with the dates when the schedule has them),
 // then a line of totals; with extra payments, what they save and those that paid nothing.

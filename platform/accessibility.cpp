@@ -37,7 +37,7 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
         className != QLatin1String(object->metaObject()->className())) {
         return nullptr;
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): Qt's accessibility cache owns it
+    // Qt's accessibility cache owns it.
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A message of the program's own (calc/messages.h) as a window shows it: in the user's language
-// where the program has a translation for it (platform/translations.h), in English otherwise.
+// where the program has a translation for it (platform/qt_translations.h), in English otherwise.
 
 #include <QCoreApplication>
 #include <QString>

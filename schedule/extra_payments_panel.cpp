@@ -92,15 +92,15 @@ QLabel* note(const char* name, QWidget* parent) {
     return created;
 }
 
-QString cellText(const QTableWidget& table, int row, int column) {
+QString lumpSumCell(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
     return item == nullptr ? QString() : item->text();
 }
 
 // A row just added, or emptied again: no lump sum yet, and no fault of the plan.
 bool isEmptyRow(const QTableWidget& table, int row) {
-    return cellText(table, row, kAtColumn).trimmed().isEmpty() &&
-           cellText(table, row, kAmountColumn).trimmed().isEmpty();
+    return lumpSumCell(table, row, kAtColumn).trimmed().isEmpty() &&
+           lumpSumCell(table, row, kAmountColumn).trimmed().isEmpty();
 }
 
 }  // namespace
@@ -429,8 +429,8 @@ ExtraPaymentsText ExtraPaymentsPanel::text() const {
     text.everyYearAt = everyYearAt_->text().toStdString();
     // Every row, the empty ones too, so that a fault's row is the list's.
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        text.lumpSums.push_back({cellText(*lumpSums_, row, kAtColumn).toStdString(),
-                                 cellText(*lumpSums_, row, kAmountColumn).toStdString()});
+        text.lumpSums.push_back({lumpSumCell(*lumpSums_, row, kAtColumn).toStdString(),
+                                 lumpSumCell(*lumpSums_, row, kAmountColumn).toStdString()});
     }
     text.effect = lowerPayment_->isChecked() ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
     return text;

@@ -189,9 +189,8 @@ ScheduleChart::Axes ScheduleChart::computeAxes() const {
     const double left = line * 1.25 + labelWidth + line;
 
     // The loan without extras may run longer than the one shown: the scale holds both.
-    const double payments = static_cast<double>(std::max(lastPayment(), paymentsWithoutExtras()));
-    const double years =
-        points_.empty() ? 1 : std::max(payments / periodsPerYear(period_), 1.0 / 12);
+    const std::size_t payments = std::max(lastPayment(), paymentsWithoutExtras());
+    const double years = points_.empty() ? 1 : std::max(yearsAfter(payments, period_), 1.0 / 12);
     for (int parts = 8; parts >= 1; --parts) {
         result.yearsStep = std::max(niceStep(years, parts), 1.0);
         result.yearsMax = std::ceil(years / result.yearsStep) * result.yearsStep;
@@ -239,7 +238,7 @@ QPointF ScheduleChart::at(const Axes& axes, double years, Cents cents) const {
 
 // Payments are evenly spaced in time, a payment period each.
 QPointF ScheduleChart::atPayment(const Axes& axes, std::size_t payments, Cents cents) const {
-    return at(axes, static_cast<double>(payments) / periodsPerYear(period_), cents);
+    return at(axes, yearsAfter(payments, period_), cents);
 }
 
 std::optional<QPointF> ScheduleChart::placeWithoutExtras(std::size_t payments) const {
@@ -324,10 +323,9 @@ void ScheduleChart::drawLines(QPainter& painter, const Axes& axes) {
     // A column of four device pixels: a bend within it does not show in a line two pixels
     // wide, and each point fewer is less to stroke.
     const double columnsAcross = axes.plot.width() * painter.device()->devicePixelRatio() / 4;
-    const double perYear = periodsPerYear(period_);
     for (const std::size_t line : linesShown()) {
         const std::vector<Cents>& values = values_.at(line);
-        const double lineYears = static_cast<double>(values.size() - 1) / perYear;
+        const double lineYears = yearsAfter(values.size() - 1, period_);
         const auto columns = static_cast<std::size_t>(
             std::max(std::ceil(columnsAcross * lineYears / axes.yearsMax), 0.0) + 1);
         if (columns != keptColumns_.at(line)) {

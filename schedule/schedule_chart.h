@@ -36,13 +36,14 @@ class ScheduleChart : public QWidget {
     // The values at a point of the widget: the payment nearest to it in time, or empty outside
     // the plot or without a schedule.
     QString valuesAt(QPoint position) const;
-    // Where the lines are drawn, in the widget's coordinates: from no time on the left to the
-    // end of the years' scale on the right.
+    // For tests, which look at the picture where the lines are drawn: the plot, in the
+    // widget's coordinates: from no time on the left to the end of the years' scale on
+    // the right.
     QRectF plotArea() const { return computeAxes().plot; }
-    // Where `line` is drawn after `payments` payments, in the widget's coordinates.
+    // For tests: where `line` is drawn after `payments` payments, in the widget's coordinates.
     QPointF placeOf(ProgressLine line, std::size_t payments) const;
-    // Where the balance without extra payments is drawn after `payments` payments of that loan;
-    // nothing when the schedule carries no extras or that loan makes fewer payments.
+    // For tests: where the balance without extra payments is drawn after `payments` payments of
+    // that loan; nothing when the schedule carries no extras or that loan makes fewer payments.
     std::optional<QPointF> placeWithoutExtras(std::size_t payments) const;
     // The payments of the loan without extras; 0 when the schedule carries none.
     std::size_t paymentsWithoutExtras() const;

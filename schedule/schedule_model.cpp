@@ -45,7 +45,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return cellText(index.row(), index.column());
+        return text(index.row(), index.column());
     }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(alignment(index.column()));
@@ -70,8 +70,8 @@ QString ScheduleModel::headerText(int column) const {
     return messageText(columns_[static_cast<std::size_t>(column)].heading);
 }
 
-QString ScheduleModel::cellText(int row, int column) const {
-    return plimsa::cellText(columns_[static_cast<std::size_t>(column)], *schedule_,
+QString ScheduleModel::text(int row, int column) const {
+    return scheduleCellText(columns_[static_cast<std::size_t>(column)], *schedule_,
                             static_cast<std::size_t>(row), settings_);
 }
 
@@ -86,7 +86,7 @@ QStringList ScheduleModel::headers() const {
 QStringList ScheduleModel::rowTexts(int row) const {
     QStringList texts;
     for (int column = 0; column < columnCount(); ++column) {
-        texts.append(cellText(row, column));
+        texts.append(text(row, column));
     }
     return texts;
 }
@@ -111,12 +111,12 @@ QStringList ScheduleModel::widthCandidates(int column) const {
     if (alignsLeft(columns_[static_cast<std::size_t>(column)])) {
         const int stride = std::max(1, rows / 2000);
         for (int row = 0; row < rows; row += stride) {
-            texts.append(cellText(row, column));
+            texts.append(text(row, column));
         }
     }
     for (const int row : {0, 1, rows - 2, rows - 1}) {
         if (row >= 0 && row < rows) {
-            texts.append(cellText(row, column));
+            texts.append(text(row, column));
         }
     }
     // An amount's widest text is its largest or its most negative value, wherever it stands (an
@@ -144,8 +144,8 @@ QStringList ScheduleModel::widthCandidates(int column) const {
                 smallest = row;
             }
         }
-        texts.append(cellText(largest, column));
-        texts.append(cellText(smallest, column));
+        texts.append(text(largest, column));
+        texts.append(text(smallest, column));
     }
     return texts;
 }

@@ -65,7 +65,7 @@ class ScheduleModel : public QAbstractTableModel {
 
   private:
     void resetColumns();
-    QString cellText(int row, int column) const;
+    QString text(int row, int column) const;
     QString headerText(int column) const;
 
     FormatSettings settings_;

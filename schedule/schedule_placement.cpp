@@ -7,12 +7,11 @@
 #include "platform/window_frame.h"
 #include "platform/window_geometry_store.h"
 #include "platform/window_placement.h"
+#include "schedule/schedule_window_keys.h"
 
 namespace plimsa {
 
 namespace {
-
-const QString kGroup = QStringLiteral("ScheduleWindow");
 
 // The window's client size never below what its layout needs.
 QSize laidOutSize(const QWidget& window, QSize wanted) {
@@ -45,7 +44,7 @@ QSize fittedClientSize(QSize client, QPoint framePosition, const QMargins& frame
 void placeScheduleWindow(QWidget& window, const QWidget& calculator, bool firstOpening) {
     const QMargins frame = expectedFrame(window, &calculator);
     if (firstOpening) {
-        if (const std::optional<WindowGeometry> kept = readWindowGeometry(kGroup)) {
+        if (const std::optional<WindowGeometry> kept = readWindowGeometry(schedule_keys::kGroup)) {
             window.resize(fittedClientSize(laidOutSize(window, kept->clientSize),
                                            kept->framePosition, frame));
             window.move(kept->framePosition);
@@ -84,7 +83,8 @@ void settleScheduleWindow(QWidget& window) {
 void keepScheduleWindowPlace(const QWidget& window) {
     const QMargins frame = expectedFrame(window, nullptr);
     writeWindowGeometry(
-        kGroup, WindowGeometry{window.pos(), fittedClientSize(window.size(), window.pos(), frame)});
+        schedule_keys::kGroup,
+        WindowGeometry{window.pos(), fittedClientSize(window.size(), window.pos(), frame)});
 }
 
 }  // namespace plimsa

@@ -48,13 +48,12 @@ QImage chartForPaper(const Schedule& schedule, const FormatSettings& settings) {
 
 // The totals under the columns that add up, "Total" in the first.
 QStringList totalTexts(const ScheduleModel& model, const FormatSettings& settings) {
-    const Schedule& schedule = *model.schedule();
     QStringList texts;
-    for (const ScheduleColumn& column : scheduleColumns(schedule, model.view())) {
-        texts.append(column.total != nullptr ? currencyText(schedule.totals.*column.total, settings)
-                                             : QString());
+    for (const std::string& cell :
+         totalsLine(*model.schedule(), model.view(),
+                    [&settings](Cents cents) { return centsFormat(cents, settings); })) {
+        texts.append(QString::fromStdString(cell));
     }
-    texts.front() = messageText(messages::kTotalsLine);
     return texts;
 }
 

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
-#include <variant>
 
 #include "calc/display_formats.h"
 
@@ -42,25 +41,12 @@ QString longDateText(const CivilDate& date) {
     return QLocale().toString(QDate(date.year, date.month, date.day), format);
 }
 
-QString cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
-                 const FormatSettings& settings) {
-    const auto text = [&](const ScheduleField& field) {
-        const ScheduleValue value = field.valueAt(schedule, line);
-        if (const auto* count = std::get_if<int>(&value)) {
-            return QString::number(*count);
-        }
-        if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
-            return *date ? dateText(**date) : QString();
-        }
-        return currencyText(std::get<Cents>(value), settings);
-    };
-    QString cell = text(column.first);
-    if (column.last) {
-        cell += QString::fromUtf8(column.rangeSign.data(),
-                                  static_cast<qsizetype>(column.rangeSign.size()));
-        cell += text(*column.last);
-    }
-    return cell;
+QString scheduleCellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                         const FormatSettings& settings) {
+    const ValueWriters writers{
+        .date = [](const CivilDate& date) { return dateText(date).toStdString(); },
+        .amount = [&settings](Cents cents) { return centsFormat(cents, settings); }};
+    return QString::fromStdString(cellText(column, schedule, line, writers));
 }
 
 }  // namespace plimsa

@@ -26,7 +26,7 @@ QString longDateText(const CivilDate& date);
 
 // A cell of the schedule's table: a count in digits, a date (empty when none), an amount, or a
 // range's two ends joined.
-QString cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
-                 const FormatSettings& settings);
+QString scheduleCellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
+                         const FormatSettings& settings);
 
 }  // namespace plimsa

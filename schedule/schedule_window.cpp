@@ -30,6 +30,7 @@
 #include "calc/plan_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_csv.h"
+#include "calc/schedule_progress.h"
 #include "calc/unpaid_extras.h"
 #include "platform/accessibility.h"
 #include "platform/handler_guard.h"
@@ -43,6 +44,7 @@
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_print.h"
+#include "schedule/schedule_summary.h"
 #include "schedule/schedule_table.h"
 #include "schedule/schedule_text.h"
 
@@ -51,20 +53,6 @@ namespace plimsa {
 namespace {
 
 const QDate kNoDate(1, 1, 1);
-
-// How often the payments come, said of `count` payments: a language whose adjectives agree
-// with their noun has a form for one and one for more.
-QString frequencyWord(Period period, int count) {
-    switch (period) {
-        case Period::Weekly:
-            return ScheduleWindow::tr("weekly", nullptr, count);
-        case Period::Fortnightly:
-            return ScheduleWindow::tr("fortnightly", nullptr, count);
-        case Period::Monthly:
-            break;
-    }
-    return ScheduleWindow::tr("monthly", nullptr, count);
-}
 
 // The printout's lines of the plan, lump sums' dates as the table writes them; none without
 // extras.
@@ -329,22 +317,16 @@ std::optional<int> ScheduleWindow::placeAfterSwitchingTo(ScheduleView view) {
     if (!outcome_.schedule || !current.isValid()) {
         return std::nullopt;
     }
-    const std::vector<ScheduleYear>& years = outcome_.schedule->years;
+    const Schedule& schedule = *outcome_.schedule;
+    const auto row = static_cast<std::size_t>(current.row());
     if (view == ScheduleView::Yearly) {
         paymentRowBeforeYearly_ = current.row();
-        const int payment = current.row() + 1;
-        const auto year = std::find_if(years.begin(), years.end(), [payment](const auto& y) {
-            return payment <= y.lastPayment;
-        });
-        return year == years.end() ? std::nullopt
-                                   : std::optional<int>(static_cast<int>(year - years.begin()));
+        const std::optional<std::size_t> year = yearRowOf(schedule, row);
+        return year ? std::optional<int>(static_cast<int>(*year)) : std::nullopt;
     }
-    const ScheduleYear& year = years.at(static_cast<std::size_t>(current.row()));
     const std::optional<int> before = std::exchange(paymentRowBeforeYearly_, std::nullopt);
-    if (before && *before + 1 >= year.firstPayment && *before + 1 <= year.lastPayment) {
-        return before;
-    }
-    return year.firstPayment - 1;
+    return static_cast<int>(
+        paymentRowOf(schedule, row, before ? std::optional<std::size_t>(*before) : std::nullopt));
 }
 
 // Each column as wide as its widest text, of any row. The table's hint is the width of its
@@ -569,67 +551,14 @@ void ScheduleWindow::refresh() {
     fitColumns();
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
-    extras_->showOutcome(savingsText(), unpaidNotesOf(outcome_, settings_));
+    extras_->showOutcome(savingsText(outcome_, settings_), unpaidNotesOf(outcome_, settings_));
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
         needsRows->setEnabled(outcome_.schedule.has_value());
     }
 }
 
-// One line: the terms, the payments and the totals; or why there is no schedule. Where extra
-// payments lowered the payment, it says from what to what.
 QString ScheduleWindow::summary() const {
-    if (!outcome_.schedule) {
-        return QString::fromStdString(outcome_.message);
-    }
-    const Schedule& schedule = *outcome_.schedule;
-    const auto money = [this](Cents cents) { return currencyText(cents, settings_); };
-    const int payments = static_cast<int>(schedule.rows.size());
-    // Where extras lowered the payment, the scheduled payment after its last change.
-    const bool lowered = schedule.extras && schedule.extras->savings.payment;
-    const Cents latestPayment =
-        lowered ? *schedule.extras->savings.payment : schedule.scheduledPaymentCents;
-    const QString terms =
-        lowered ? tr("%1 at %2% a year: %3 %4 payment(s), falling from %5 to %6", nullptr, payments)
-                : tr("%1 at %2% a year: %3 %4 payment(s) of %5", nullptr, payments);
-    QString text =
-        countForm(terms, payments)
-            .arg(money(schedule.amountCents),
-                 QString::fromStdString(percentFormat(schedule.loan.annualRate, settings_)))
-            .arg(QString::fromStdString(countFormat(static_cast<Extended>(payments), settings_)))
-            .arg(frequencyWord(schedule.loan.period, payments),
-                 money(schedule.scheduledPaymentCents));
-    if (lowered) {
-        text = text.arg(money(latestPayment));
-    }
-    if (const Cents last = schedule.rows.back().amounts.paid; last != latestPayment) {
-        text += tr(", the last %1").arg(money(last));
-    }
-    return text + tr("; total paid %1, interest %2")
-                      .arg(totalPaidText(schedule), money(schedule.totals.interest));
-}
-
-// What the extras save, with the new last payment's date in a dated schedule; empty without
-// extras.
-QString ScheduleWindow::savingsText() const {
-    if (!outcome_.schedule || !outcome_.schedule->extras) {
-        return {};
-    }
-    const ExtraSavings& savings = outcome_.schedule->extras->savings;
-    const QString lastDate = savings.lastDate ? longDateText(*savings.lastDate) : QString();
-    return QString::fromStdString(savingsSentence(savings, settings_, lastDate.toStdString()));
-}
-
-// The schedule's total; where the calculator shows another one (the payment, before its rounding
-// to the cent where it was solved for, times the number of payments), that one with the reason.
-QString ScheduleWindow::totalPaidText(const Schedule& schedule) const {
-    QString total = currencyText(schedule.totals.paid, settings_);
-    // With extra payments the two totals are of different loans, and the reason given for the
-    // difference would be wrong.
-    if (calculatorsTotalPaid_.isEmpty() || calculatorsTotalPaid_ == total || schedule.extras) {
-        return total;
-    }
-    return total + QLatin1Char(' ') +
-           messageText(messages::kCalculatorsTotalPaid).arg(calculatorsTotalPaid_);
+    return scheduleSummary(outcome_, settings_, calculatorsTotalPaid_);
 }
 
 void ScheduleWindow::copyTable() const {
@@ -688,7 +617,7 @@ void ScheduleWindow::print(QPrinter& printer) {
     model.replaceSchedule([&printed]() noexcept { return &printed; });
     model.setView(model_->view());
     const PrintedIntroduction introduction{summary(), planTextOf(printed, settings_),
-                                           savingsText()};
+                                           savingsText(outcome_, settings_)};
 
     int pagesDrawn = 0;
     PrintResult result = PrintResult::Printed;

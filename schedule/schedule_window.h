@@ -99,7 +99,6 @@ class ScheduleWindow : public QWidget {
     void connectControls();
     void refresh();
     bool readPlan();
-    QString savingsText() const;
     void fitColumns();
     int columnWidth(const QString& heading, const QStringList& texts) const;
     int tableChromeWidth() const;
@@ -108,7 +107,6 @@ class ScheduleWindow : public QWidget {
     void saveCsvAs();
     void printWithDialog();
     void showDateField();
-    QString totalPaidText(const Schedule& schedule) const;
     std::optional<int> placeAfterSwitchingTo(ScheduleView view);
     std::optional<CivilDate> chosenDate() const;
 

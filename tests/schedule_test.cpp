@@ -33,6 +33,10 @@ const FormatSettings& kSettings = test_support::kDollar;
 // their rows can be counted by hand (the Calculate command accepts no rate of 0).
 constexpr double kInterestBelowHalfACent = 0.00001;
 
+// plimsa-calc's writers: ISO dates, amounts in the currency format.
+const ValueWriters kIsoWriters{.date = [](const CivilDate& date) { return isoDateText(date); },
+                               .amount = [](Cents cents) { return centsFormat(cents, kSettings); }};
+
 Schedule built(const Loan& loan) {
     ScheduleOutcome outcome = buildSchedule(loan);
     EXPECT_EQ(outcome.message, "");
@@ -540,7 +544,7 @@ TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
     const auto line = [&](ScheduleView view, std::size_t index) {
         std::vector<std::string> cells;
         for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
-            cells.push_back(isoCellText(column, schedule, index, kSettings));
+            cells.push_back(cellText(column, schedule, index, kIsoWriters));
         }
         return cells;
     };
@@ -559,6 +563,86 @@ TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
     EXPECT_EQ(plainText(ScheduleValue{std::optional<CivilDate>{CivilDate{2026, 3, 31}}}),
               "2026-03-31");
     EXPECT_EQ(plainText(ScheduleValue{Cents{-12745}}), "-127.45");
+}
+
+TEST(ScheduleColumns, CellsAndTotalsAreWrittenByTheFrontsWriters) {
+    // Writers that mark what they write, so that each cell shows which of them wrote it.
+    const ValueWriters marking{
+        .date = [](const CivilDate& date) { return "<" + isoDateText(date) + ">"; },
+        .amount = [](Cents cents) { return "[" + std::to_string(cents) + "]"; }};
+    const auto amount = marking.amount;
+    // As in the table above, with $100 more paid with payment 1.
+    Loan loan{1000, 12, 42.45, 2.25, Period::Monthly, CivilDate{2024, 1, 31}};
+    loan.extras.lumpSums = {LumpSum{.at = 1, .amount = 10000}};
+    const Schedule schedule = built(loan);
+    const auto line = [&](ScheduleView view, std::size_t index) {
+        std::vector<std::string> cells;
+        for (const ScheduleColumn& column : scheduleColumns(schedule, view)) {
+            cells.push_back(cellText(column, schedule, index, marking));
+        }
+        return cells;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> cells;
+        std::vector<std::string> expected;
+    };
+    // 1 % of $1,000 is the first interest; the principal sums to the loan, the paid to both.
+    const Case cases[] = {
+        {"a payment",
+         line(ScheduleView::Payments, 0),
+         {"1", "<2024-01-31>", "[14245]", "[10000]", "[1000]", "[13245]", "[86755]"}},
+        {"a year, its payments and dates as ranges",
+         line(ScheduleView::Yearly, 0),
+         {"1", "1\u201312", "<2024-01-31> \u2013 <2024-12-31>", "[60940]", "[10000]", "[8629]",
+          "[52311]", "[47689]"}},
+        {"the totals under the payments",
+         totalsLine(schedule, ScheduleView::Payments, amount),
+         {"Total", "", "[111781]", "[10000]", "[11781]", "[100000]", ""}},
+        {"the totals under the years",
+         totalsLine(schedule, ScheduleView::Yearly, amount),
+         {"Total", "", "", "[111781]", "[10000]", "[11781]", "[100000]", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.cells, c.expected);
+    }
+}
+
+// The window's switch between its views keeps the user's place; the chart's time axis.
+TEST(ScheduleProgress, PaymentRowsYearRowsAndYears) {
+    // 27 monthly payments: years of payments 1-12, 13-24 and 25-27.
+    const Schedule schedule = built({1000, 12, 42.45, 2.25, Period::Monthly, {}});
+    struct YearRowCase {
+        std::size_t paymentRow;
+        std::optional<std::size_t> yearRow;
+    };
+    for (const YearRowCase& c : std::vector<YearRowCase>{
+             {0, 0}, {11, 0}, {12, 1}, {23, 1}, {24, 2}, {26, 2}, {27, std::nullopt}}) {
+        SCOPED_TRACE(c.paymentRow);
+        EXPECT_EQ(yearRowOf(schedule, c.paymentRow), c.yearRow);
+    }
+    struct PaymentRowCase {
+        const char* name;
+        std::size_t yearRow;
+        std::optional<std::size_t> before;
+        std::size_t paymentRow;
+    };
+    for (const PaymentRowCase& c : std::vector<PaymentRowCase>{
+             {"the year's first payment without one before", 1, std::nullopt, 12},
+             {"the payment before, in the year", 1, 20, 20},
+             {"the payment before, the year's first", 1, 12, 12},
+             {"the payment before, the year's last", 0, 11, 11},
+             {"the first, the payment before being in the next year", 0, 12, 0},
+             {"the first, the payment before being in the year before", 2, 23, 24},
+             {"the last year's first, shorter than the others", 2, std::nullopt, 24}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paymentRowOf(schedule, c.yearRow, c.before), c.paymentRow);
+    }
+    EXPECT_EQ(yearsAfter(0, Period::Monthly), 0);
+    EXPECT_EQ(yearsAfter(18, Period::Monthly), 1.5);
+    EXPECT_EQ(yearsAfter(26, Period::Fortnightly), 1);
+    EXPECT_EQ(yearsAfter(13, Period::Weekly), 0.25);
 }
 
 // The chart's points: what has been paid after each payment, and when.

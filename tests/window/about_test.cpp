@@ -14,21 +14,14 @@
 #include "platform/scaling.h"
 #include "platform/screen.h"
 #include "plimsa_version.h"
-#include "tests/support/designed_colours.h"
-#include "tests/support/opened_links.h"
-#include "tests/support/window_fixture.h"
+#include "tests/window/link_window_test.h"
 
 namespace plimsa {
 namespace {
 
-using test_support::kGreen;
-using test_support::kLinkColour;
-using test_support::kRed;
-using test_support::OpenedLinks;
-
 // The About window, hidden as at start-up, beside a stand-in for the calculator window whose
 // "?" button shows it. The screen is 1920 x 1080 unless a test says otherwise.
-class AboutWindowTest : public test_support::WindowTest {
+class AboutWindowTest : public LinkWindowTest {
   protected:
     AboutWindowTest() {
         calculator.setWindowTitle(QStringLiteral("Plimsa"));
@@ -52,7 +45,6 @@ class AboutWindowTest : public test_support::WindowTest {
 
     const Ui::TAboutForm& ui() const { return form->controls(); }
 
-    OpenedLinks links;
     QWidget calculator;
     QPushButton* calculatorButton;  // owned by calculator
     std::unique_ptr<TAboutForm> form = std::make_unique<TAboutForm>();

@@ -9,20 +9,13 @@
 #include <stdexcept>
 
 #include "platform/scaling.h"
-#include "tests/support/designed_colours.h"
-#include "tests/support/opened_links.h"
-#include "tests/support/window_fixture.h"
+#include "tests/window/link_window_test.h"
 
 namespace plimsa {
 namespace {
 
-using test_support::kGreen;
-using test_support::kLinkColour;
-using test_support::kRed;
-using test_support::OpenedLinks;
-
 // A link label on a shown window whose font is quite unlike the label's own.
-class URLLabelTest : public test_support::WindowTest {
+class URLLabelTest : public LinkWindowTest {
   protected:
     URLLabelTest() {
         QFont parentFont(QStringLiteral("Liberation Serif"), 14);
@@ -50,7 +43,6 @@ class URLLabelTest : public test_support::WindowTest {
 
     void click() { QTest::mouseClick(label, Qt::LeftButton); }
 
-    OpenedLinks links;
     QWidget host;
     TURLLabel* label;  // owned by host
 };
