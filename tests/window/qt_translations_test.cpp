@@ -11,9 +11,14 @@
 #include <QTranslator>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "calc/messages.h"
+#include "cli/catalogue.h"
 #include "platform/message_text.h"
+#include "tests/cli/fixture_catalogues.h"
 
 namespace plimsa {
 namespace {
@@ -131,6 +136,51 @@ TEST_F(ProgramTranslations, QtsOwnTextsFollowTheProgramsLanguage) {
     EXPECT_EQ(QCoreApplication::translate("plimsa::ScheduleWindow", "&Copy"), "&Kopieren");
     removeTranslations();
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}
+
+// plimsa-calc's German test translation, compiled for the windows as the program's are and into
+// plimsa-calc's catalogue: the two fronts keep the same texts and leave out the same ones.
+TEST(ProgramTranslationFiles, BothFrontsLeaveTheSameTextsInEnglish) {
+    QTranslator windows;
+    ASSERT_TRUE(windows.load(QStringLiteral(":/fixture-i18n/plimsa_de.qm")));
+    const cli::Catalogue* const calc = cli::findCatalogue(cli::fixtureCatalogues(), "de");
+    ASSERT_NE(calc, nullptr);
+    struct Row {
+        const char* name;
+        const char* source;
+        const char* german;  // null: the English text
+    };
+    const Row rows[] = {
+        {"a finished text", "Loan Amount", "Darlehensbetrag"},
+        {"an unfinished text", "Interest paid", nullptr},
+        {"an empty text", "Paid", nullptr},
+        {"a vanished text", "Balance", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // An empty translation is none: Qt shows the English text.
+        EXPECT_EQ(windows.translate("Plimsa", row.source),
+                  row.german != nullptr ? QString::fromUtf8(row.german) : QString());
+        EXPECT_EQ(
+            cli::findTranslation(*calc, "Plimsa", row.source),
+            row.german != nullptr ? std::optional<std::string_view>(row.german) : std::nullopt);
+    }
+    // Whatever plimsa-calc keeps, the windows say alike.
+    for (const cli::CatalogueEntry& entry : calc->entries) {
+        const std::string context(entry.context);
+        const std::string source(entry.source);
+        SCOPED_TRACE(source);
+        if (entry.forms.empty()) {
+            EXPECT_EQ(windows.translate(context.c_str(), source.c_str()).toStdString(),
+                      entry.translation);
+            continue;
+        }
+        for (const int count : {1, 2}) {
+            EXPECT_EQ(
+                windows.translate(context.c_str(), source.c_str(), nullptr, count).toStdString(),
+                *cli::findCountedTranslation(*calc, entry.context, entry.source, count));
+        }
+    }
 }
 
 }  // namespace
