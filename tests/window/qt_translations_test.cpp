@@ -19,6 +19,7 @@
 #include "cli/catalogue.h"
 #include "platform/message_text.h"
 #include "tests/cli/fixture_catalogues.h"
+#include "tests/support/language_choice_cases.h"
 
 namespace plimsa {
 namespace {
@@ -96,26 +97,21 @@ class ProgramTranslations : public ::testing::Test {
     void TearDown() override { removeTranslations(); }
 };
 
-TEST_F(ProgramTranslations, TheFirstLanguageWithATranslationIsChosenUnlessEnglishComesFirst) {
+TEST_F(ProgramTranslations, EachListGetsTheLanguagePlimsaCalcChooses) {
     // Compiled into the program, the Windows one too.
-    ASSERT_EQ(shippedLanguages(), QStringList({"de", "es", "fr", "it", "nl", "pt_BR"}));
-    struct Case {
-        QStringList uiLanguages;
-        QString chosen;
-    };
-    const Case cases[] = {
-        {{"de-DE"}, "de"},        {{"de-AT", "en-US"}, "de"},
-        {{"fr-CA"}, "fr"},        {{"nl-BE"}, "nl"},
-        {{"pt-BR"}, "pt_BR"},     {{"es-MX"}, "es"},
-        {{"it-CH"}, "it"},        {{"sw-KE", "it-IT"}, "it"},  // the first one the program speaks
-        {{"en-GB", "de-DE"}, ""},                              // English first: the program's own
-        {{"pt-PT"}, ""},  // Brazil's Portuguese is not Portugal's
-        {{"sw-KE"}, ""},          {{}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(',')).toStdString());
-        EXPECT_EQ(installTranslations(c.uiLanguages), c.chosen);
-        const bool english = c.chosen.isEmpty();
+    QStringList shipped;
+    for (const std::string_view language : test_support::kShippedLanguages) {
+        shipped.append(QString::fromStdString(std::string(language)));
+    }
+    ASSERT_EQ(shippedLanguages(), shipped);
+    for (const test_support::LanguageChoiceCase& row : test_support::languageChoiceCases()) {
+        SCOPED_TRACE(row.name);
+        QStringList wanted;
+        for (const std::string& name : row.wanted) {
+            wanted.append(QString::fromStdString(name));
+        }
+        EXPECT_EQ(installTranslations(wanted).toStdString(), row.chosen);
+        const bool english = row.chosen.empty();
         EXPECT_EQ(messageText(messages::kCannotCalculate) == messages::kCannotCalculate.text,
                   english);
         // The engine's messages are worded in the same language as the windows' texts.
