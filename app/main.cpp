@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "about/about.h"
 #include "app/command_line.h"
 #include "app/mainform.h"
 #include "calc/messages.h"
@@ -60,9 +59,8 @@ int main(int argc, char** argv) {
     // The C library's locale on Linux, the user's Windows locale on Windows.
     const plimsa::FormatSettings settings = plimsa::userFormatSettings();
 
+    // The About window is built when "?" first asks for it.
     plimsa::TForm1 form(settings);
-    // Created hidden right after the main window; the "?" button shows it.
-    plimsa::TAboutForm aboutForm;
 #ifdef PLIMSA_FIRST_PAINT_PROBE
     plimsa::installFirstPaintProbe(&form);  // the start-up benchmark's, in benchmark builds only
 #endif

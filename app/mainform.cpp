@@ -359,10 +359,14 @@ void TForm1::calcbuttonClick() {
     }
 }
 
+// The About window is built when it is first asked for, not at start-up, which it would slow;
+// then scaled as the main window's first showing scales one that exists.
 void TForm1::aboutbuttonClick() {
-    if (AboutForm != nullptr) {
-        AboutForm->showFromMainWindow();
+    if (AboutForm == nullptr) {
+        about_ = std::make_unique<TAboutForm>();
+        scaleBy(about_.get(), scalePercent(scalefactor), 100);
     }
+    AboutForm->showFromMainWindow();
 }
 
 void TForm1::loanupdownClick(TUDBtnType button) {

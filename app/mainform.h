@@ -11,6 +11,7 @@
 // escaping a handler end up in the default error box and the window carries on.
 
 #include <QWidget>
+#include <memory>
 
 #include "calc/entries.h"
 #include "calc/format_settings.h"
@@ -23,6 +24,7 @@ class QLineEdit;
 namespace plimsa {
 
 class ScheduleOpener;
+class TAboutForm;
 
 class TForm1 : public QWidget, public Entries {
     Q_OBJECT
@@ -95,6 +97,9 @@ class TForm1 : public QWidget, public Entries {
     bool shownOnce_ = false;
     // The payment schedule's ways in (Ctrl+T, context menus); a child of the window.
     ScheduleOpener* schedule_ = nullptr;
+    // The About window, where none existed when it was first asked for. A window of its own,
+    // not a child: the calculator window must be able to cover it.
+    std::unique_ptr<TAboutForm> about_;
 };
 
 // The one display scale of both windows: 1.0, 1.25 or 1.5, chosen at creation from the width of

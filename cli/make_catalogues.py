@@ -8,8 +8,9 @@ compiled in instead, from the same .ts files. Each language becomes a table of (
 text) -> translation sorted by its key's bytes, which the program searches (cli/catalogue.cpp),
 and FUNCTION (declared by the caller) gives the languages in the order of their names. Only the
 "Plimsa" context is kept, the one every message plimsa-calc prints is in, and only finished
-translations: an unfinished one stays English, as it does in the windows' release. A counted text
-(numerus="yes") keeps its forms, and each language names the rule Qt chooses among them by.
+translations: an unfinished one stays English, as in the windows, whose lrelease leaves it out
+too (-nounfinished). A counted text (numerus="yes") keeps its forms, and each language names the
+rule Qt chooses among them by.
 """
 
 import os

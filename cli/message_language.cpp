@@ -7,6 +7,7 @@
 
 #include "calc/messages.h"
 #include "cli/user_language.h"
+#include "platform/language_choice.h"
 
 namespace plimsa::cli {
 
@@ -44,14 +45,19 @@ void setMessageCatalogue(const Catalogue* catalogue) {
     }
 }
 
-const Catalogue* userCatalogue(std::span<const Catalogue> catalogues) {
+const Catalogue* catalogueFor(std::span<const std::string> wanted,
+                              std::span<const Catalogue> catalogues) {
     std::vector<std::string_view> shipped;
     shipped.reserve(catalogues.size());
     for (const Catalogue& catalogue : catalogues) {
         shipped.push_back(catalogue.language);
     }
-    const std::string_view language = chooseLanguage(systemUserLanguages(), shipped);
+    const std::string_view language = chooseLanguage(wanted, shipped);
     return language.empty() ? nullptr : findCatalogue(catalogues, language);
+}
+
+const Catalogue* userCatalogue(std::span<const Catalogue> catalogues) {
+    return catalogueFor(systemUserLanguages(), catalogues);
 }
 
 }  // namespace plimsa::cli

@@ -4,6 +4,7 @@
 // of its compiled catalogues.
 
 #include <span>
+#include <string>
 
 #include "cli/catalogue.h"
 
@@ -13,7 +14,12 @@ namespace plimsa::cli {
 // any command runs.
 void setMessageCatalogue(const Catalogue* catalogue);
 
-// The catalogue of the language the user's environment asks for, or null for English.
+// The catalogue of the language chosen for a user who wants `wanted` (most wanted first), by the
+// rule the windows choose by too (platform/language_choice.h), or null for English.
+const Catalogue* catalogueFor(std::span<const std::string> wanted,
+                              std::span<const Catalogue> catalogues);
+
+// The catalogue for the user's languages as this system keeps them, or null for English.
 const Catalogue* userCatalogue(std::span<const Catalogue> catalogues);
 
 }  // namespace plimsa::cli

@@ -1,5 +1,5 @@
-// The user's languages as this system keeps them: the thin layer under cli/user_language.cpp's
-// choice, which is tested on its own.
+// The user's languages as this system keeps them: the thin layer under plimsa-calc's choice of
+// language (cli/message_language.cpp), which is tested on its own.
 
 #include <algorithm>
 #include <cstdlib>

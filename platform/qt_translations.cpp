@@ -7,7 +7,10 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/language_choice.h"
 #include "platform/message_text.h"
 
 namespace plimsa {
@@ -32,6 +35,15 @@ QString languageOfFile(const QString& path) {
     return name.sliced(name.indexOf(QLatin1Char('_')) + 1);
 }
 
+std::vector<std::string> standardStrings(const QStringList& texts) {
+    std::vector<std::string> converted;
+    converted.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) {
+        converted.push_back(text.toStdString());
+    }
+    return converted;
+}
+
 bool installOwned(std::unique_ptr<QTranslator>& translator) {
     if (!QCoreApplication::installTranslator(translator.get())) {
         return false;
@@ -53,24 +65,20 @@ QStringList shippedLanguages() {
 }
 
 QString installTranslations(const QStringList& uiLanguages) {
-    for (const QString& name : uiLanguages) {
-        const QLocale language(name);
-        if (language.language() == QLocale::English) {
-            break;
-        }
+    const std::vector<std::string> wanted = standardStrings(uiLanguages);
+    const std::vector<std::string> shippedNames = standardStrings(shippedLanguages());
+    const std::vector<std::string_view> shipped(shippedNames.begin(), shippedNames.end());
+    const QString chosen = QString::fromStdString(std::string(chooseLanguage(wanted, shipped)));
+    if (!chosen.isEmpty()) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-        if (!translator->load(language, QStringLiteral("plimsa"), QStringLiteral("_"),
-                              kResourceFolder)) {
-            continue;
+        if (translator->load(kResourceFolder + QStringLiteral("/plimsa_%1.qm").arg(chosen)) &&
+            installOwned(translator)) {
+            setMessageTranslator(&translatedMessage, &translatedCountedMessage);
+            installQtTranslations(QLocale(chosen));
+            return chosen;
         }
-        QString chosen = languageOfFile(translator->filePath());
-        if (!installOwned(translator)) {
-            break;
-        }
-        setMessageTranslator(&translatedMessage, &translatedCountedMessage);
-        installQtTranslations(QLocale(chosen));
-        return chosen;
     }
+    // The program speaks English; Qt's own texts follow the first language Qt has, as ever.
     for (const QString& name : uiLanguages) {
         if (installQtTranslations(QLocale(name)) != nullptr) {
             break;

@@ -15,11 +15,12 @@ namespace plimsa {
 // "de", "pt_BR".
 QStringList shippedLanguages();
 
-// Installs the program's translation into the first of the user-interface languages (as
-// QLocale::uiLanguages() names them, "de-DE") that has one, unless English comes first: English is
-// the program's own language. The engine's messages follow it too. Then installs Qt's translation
-// for the same language, or, where the program has none, Qt's for the locale as before. Returns
-// the language chosen ("de", "pt_BR"), empty for English. Call it once the application exists.
+// Installs the program's translation into the language chosen for the user-interface languages
+// (as QLocale::uiLanguages() names them, "de-DE") by the rule plimsa-calc chooses by too
+// (platform/language_choice.h): English where English comes first. The engine's messages follow
+// it. Then installs Qt's translation for the same language, or, where the program speaks
+// English, Qt's for the first of the languages Qt has. Returns the language chosen ("de",
+// "pt_BR"), empty for English. Call it once the application exists.
 QString installTranslations(const QStringList& uiLanguages = QLocale().uiLanguages());
 
 // Removes every translation installed above, the engine's too: the texts are English again.

@@ -42,10 +42,17 @@ TEST(CliCatalogue, FindsTheFinishedTranslationsOfThePlimsaContext) {
         std::string_view context;
         std::string_view source;
         std::optional<std::string_view> translation;
+        std::optional<int> count = std::nullopt;  // a counted text's lookup, for that count
     };
+    // The German test catalogue begins with "%n years" ('%' sorts before every letter) and ends
+    // with "unknown option '%1'".
     const Row rows[] = {
         {"a finished one", "Plimsa", "Loan Amount", "Darlehensbetrag"},
-        {"the first in order", "Plimsa",
+        {"the first in order", "Plimsa", "%n years", "%n Jahr", 1},
+        {"the first text in a context before every other", "", "%n years", std::nullopt, 1},
+        {"a text in a context before every other", "",
+         "Cannot calculate with these values. Try different numbers.", std::nullopt},
+        {"a control character", "Plimsa",
          "Either the payment value, or the number\rof years is too "
          "low.",
          "Entweder die Rate oder die Zahl\rder Jahre ist zu "
@@ -57,7 +64,8 @@ TEST(CliCatalogue, FindsTheFinishedTranslationsOfThePlimsaContext) {
         {"an empty one", "Plimsa", "Paid", std::nullopt},
         {"a vanished one", "Plimsa", "Balance", std::nullopt},
         {"one with a comment, which a message never has", "Plimsa", "Total", std::nullopt},
-        {"a plural one", "Plimsa", "%n years", std::nullopt},
+        {"a counted one asked for as a text", "Plimsa", "%n years", std::nullopt},
+        {"a text asked for as a counted one", "Plimsa", "Loan Amount", std::nullopt, 1},
         {"a text of the windows' contexts", "plimsa::TForm1", "Loan Amount", std::nullopt},
         {"a text not in the file", "Plimsa", "Year", std::nullopt},
         {"a text before the first", "Plimsa", "", std::nullopt},
@@ -65,7 +73,9 @@ TEST(CliCatalogue, FindsTheFinishedTranslationsOfThePlimsaContext) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(findTranslation(german(), row.context, row.source), row.translation);
+        EXPECT_EQ(row.count ? findCountedTranslation(german(), row.context, row.source, *row.count)
+                            : findTranslation(german(), row.context, row.source),
+                  row.translation);
     }
 }
 
@@ -83,7 +93,6 @@ TEST(CliCatalogue, ACountedTextTakesTheFormItsLanguagesRuleChooses) {
     }
     EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "%n years", 1), "%n Jahr");
     EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "%n years", 0), "%n Jahre");
-    EXPECT_EQ(findCountedTranslation(german(), "Plimsa", "Loan Amount", 1), std::nullopt);
     EXPECT_EQ(findCatalogue(compiledCatalogues(), "fr")->plural, PluralRule::ZeroAndOneAreSingular);
     EXPECT_EQ(findCatalogue(compiledCatalogues(), "pt_BR")->plural,
               PluralRule::ZeroAndOneAreSingular);

@@ -124,7 +124,8 @@ class EveryShippedLanguage : public test_support::WindowTest,
             ASSERT_NO_FATAL_FAILURE(readEnglishWindows());
         }
         // A language whose translation has no text finished yet is one being written: its
-        // file is there, but it makes the program no less English.
+        // file is there, but empty (lrelease leaves unfinished texts out, as plimsa-calc's
+        // catalogues do), and it makes the program no less English.
         const QString file =
             QStringLiteral(":/i18n/plimsa_%1.qm").arg(QString::fromStdString(GetParam()));
         ASSERT_TRUE(QFile::exists(file)) << "the program carries no translation to " << GetParam();

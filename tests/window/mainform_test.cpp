@@ -496,6 +496,28 @@ TEST_F(MainWindowTest, TheQuestionMarkShowsTheAboutWindowScaledOnceWithTheWindow
     EXPECT_EQ(about.size(), QSize(425, 354));  // 283 * 1.25 rounds up
 }
 
+// The program builds no About window at start-up: the first "?" builds it, scaled as one built
+// at start-up would be, and later ones show the same window.
+TEST_F(MainWindowTest, TheFirstQuestionMarkBuildsTheAboutWindowScaledWithTheWindow) {
+    ASSERT_EQ(AboutForm, nullptr);
+    create({2560, 1440});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    click(ui().aboutbutton);
+    const TAboutForm* const about = AboutForm;
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->size(), QSize(425, 354));  // 283 * 1.25 rounds up
+
+    AboutForm->hide();
+    click(ui().aboutbutton);
+    EXPECT_EQ(AboutForm, about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->size(), QSize(425, 354));
+    form.reset();
+    EXPECT_EQ(AboutForm, nullptr);  // it goes with the window
+}
+
 // The arrow and page keys in a field, and the wheel over a field or its spinner, click that field's
 // spinner arrows: the same steps and bounds.
 TEST_F(MainWindowTest, KeysAndTheWheelClickTheSpinnerOfTheirField) {

@@ -11,9 +11,15 @@
 #include <QTranslator>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "calc/messages.h"
+#include "cli/catalogue.h"
 #include "platform/message_text.h"
+#include "tests/cli/fixture_catalogues.h"
+#include "tests/support/language_choice_cases.h"
 
 namespace plimsa {
 namespace {
@@ -91,26 +97,21 @@ class ProgramTranslations : public ::testing::Test {
     void TearDown() override { removeTranslations(); }
 };
 
-TEST_F(ProgramTranslations, TheFirstLanguageWithATranslationIsChosenUnlessEnglishComesFirst) {
+TEST_F(ProgramTranslations, EachListGetsTheLanguagePlimsaCalcChooses) {
     // Compiled into the program, the Windows one too.
-    ASSERT_EQ(shippedLanguages(), QStringList({"de", "es", "fr", "it", "nl", "pt_BR"}));
-    struct Case {
-        QStringList uiLanguages;
-        QString chosen;
-    };
-    const Case cases[] = {
-        {{"de-DE"}, "de"},        {{"de-AT", "en-US"}, "de"},
-        {{"fr-CA"}, "fr"},        {{"nl-BE"}, "nl"},
-        {{"pt-BR"}, "pt_BR"},     {{"es-MX"}, "es"},
-        {{"it-CH"}, "it"},        {{"sw-KE", "it-IT"}, "it"},  // the first one the program speaks
-        {{"en-GB", "de-DE"}, ""},                              // English first: the program's own
-        {{"pt-PT"}, ""},  // Brazil's Portuguese is not Portugal's
-        {{"sw-KE"}, ""},          {{}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(',')).toStdString());
-        EXPECT_EQ(installTranslations(c.uiLanguages), c.chosen);
-        const bool english = c.chosen.isEmpty();
+    QStringList shipped;
+    for (const std::string_view language : test_support::kShippedLanguages) {
+        shipped.append(QString::fromStdString(std::string(language)));
+    }
+    ASSERT_EQ(shippedLanguages(), shipped);
+    for (const test_support::LanguageChoiceCase& row : test_support::languageChoiceCases()) {
+        SCOPED_TRACE(row.name);
+        QStringList wanted;
+        for (const std::string& name : row.wanted) {
+            wanted.append(QString::fromStdString(name));
+        }
+        EXPECT_EQ(installTranslations(wanted).toStdString(), row.chosen);
+        const bool english = row.chosen.empty();
         EXPECT_EQ(messageText(messages::kCannotCalculate) == messages::kCannotCalculate.text,
                   english);
         // The engine's messages are worded in the same language as the windows' texts.
@@ -131,6 +132,51 @@ TEST_F(ProgramTranslations, QtsOwnTextsFollowTheProgramsLanguage) {
     EXPECT_EQ(QCoreApplication::translate("plimsa::ScheduleWindow", "&Copy"), "&Kopieren");
     removeTranslations();
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}
+
+// plimsa-calc's German test translation, compiled for the windows as the program's are and into
+// plimsa-calc's catalogue: the two fronts keep the same texts and leave out the same ones.
+TEST(ProgramTranslationFiles, BothFrontsLeaveTheSameTextsInEnglish) {
+    QTranslator windows;
+    ASSERT_TRUE(windows.load(QStringLiteral(":/fixture-i18n/plimsa_de.qm")));
+    const cli::Catalogue* const calc = cli::findCatalogue(cli::fixtureCatalogues(), "de");
+    ASSERT_NE(calc, nullptr);
+    struct Row {
+        const char* name;
+        const char* source;
+        const char* german;  // null: the English text
+    };
+    const Row rows[] = {
+        {"a finished text", "Loan Amount", "Darlehensbetrag"},
+        {"an unfinished text", "Interest paid", nullptr},
+        {"an empty text", "Paid", nullptr},
+        {"a vanished text", "Balance", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // An empty translation is none: Qt shows the English text.
+        EXPECT_EQ(windows.translate("Plimsa", row.source),
+                  row.german != nullptr ? QString::fromUtf8(row.german) : QString());
+        EXPECT_EQ(
+            cli::findTranslation(*calc, "Plimsa", row.source),
+            row.german != nullptr ? std::optional<std::string_view>(row.german) : std::nullopt);
+    }
+    // Whatever plimsa-calc keeps, the windows say alike.
+    for (const cli::CatalogueEntry& entry : calc->entries) {
+        const std::string context(entry.context);
+        const std::string source(entry.source);
+        SCOPED_TRACE(source);
+        if (entry.forms.empty()) {
+            EXPECT_EQ(windows.translate(context.c_str(), source.c_str()).toStdString(),
+                      entry.translation);
+            continue;
+        }
+        for (const int count : {1, 2}) {
+            EXPECT_EQ(
+                windows.translate(context.c_str(), source.c_str(), nullptr, count).toStdString(),
+                *cli::findCountedTranslation(*calc, entry.context, entry.source, count));
+        }
+    }
 }
 
 }  // namespace
