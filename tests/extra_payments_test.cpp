@@ -30,6 +30,8 @@ const Loan kFourMonths{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}, {}};
 const Loan kOneYear{1200, 12, 106.62, 1, Period::Monthly, {}, {}};
 // $10,000 at 6 % monthly over a year: 860.66 a month.
 const Loan kTenThousand{10000, 6, 860.66, 1, Period::Monthly, {}, {}};
+// $10,000 at 6 % monthly over three years: 304.22 a month.
+const Loan kThreeYears{10000, 6, 304.22, 3, Period::Monthly, {}, {}};
 
 Loan withExtras(Loan loan, ExtraPayments extras) {
     loan.extras = std::move(extras);
@@ -134,6 +136,19 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          {.interest = 616, .extraPaid = 10000},
          {},
          true},
+        {"a yearly extra at the year's last payment, in each year the loan reaches it",
+         withExtras(kThreeYears, {.everyYear = 100000}),
+         29,
+         {{11, 30422, 0, 3700, 26722, 713262},
+          {12, 130422, 100000, 3566, 126856, 586406},
+          {13, 30422, 0, 2932, 27490, 558916},
+          {24, 130422, 100000, 1382, 129040, 147302},
+          {25, 30422, 0, 737, 29685, 117617},
+          {29, 27805, 0, 138, 27667, 0}},
+         79621,
+         {.interest = 15567, .payments = 7, .time = {.months = 7}, .extraPaid = 200000},
+         {},
+         true},
         {"a lump sum past the end has no effect",
          withExtras(kFourMonths, {.lumpSums = {lumpAt(2, 0), lumpAt(50, 100000)}}),
          4,
@@ -150,6 +165,17 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          2513,
          {.paymentKept = PaymentKept::NoneBeforeTheLast},
          {false},
+         false},
+        {"under Lower the payment an extra with every payment from the first keeps the payment",
+         withExtras(kTenThousand, {.everyPayment = 10000, .effect = ExtraEffect::LowerPayment}),
+         11,
+         {{1, 96066, 10000, 5000, 91066, 908934}, {11, 68917, 0, 343, 68574, 0}},
+         29577,
+         {.payments = 1,
+          .time = {.months = 1},
+          .paymentKept = PaymentKept::EveryPaymentOnly,
+          .extraPaid = 100000},
+         {},
          false},
         {"the payment lowered after each of two lump sums repays the loan in its year",
          withExtras(kTenThousand, {.lumpSums = {lumpAt(7, 200000), lumpAt(3, 100000)},
@@ -172,6 +198,12 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
         const Schedule& schedule = *outcome.schedule;
         expectConsistent(schedule);
         ASSERT_EQ(schedule.rows.size(), c.rows);
+        // Where the payment never fell, every payment but the last is the scheduled one beside
+        // its extra.
+        for (std::size_t i = 0; !c.savings.payment && i + 1 < schedule.rows.size(); ++i) {
+            const ScheduleAmounts& a = schedule.rows[i].amounts;
+            ASSERT_EQ(a.paid - a.extra, schedule.scheduledPaymentCents) << schedule.rows[i].number;
+        }
         for (const Row& expected : c.checked) {
             SCOPED_TRACE(expected.number);
             const ScheduleAmounts& a =
@@ -314,6 +346,10 @@ TEST(ExtraPayments, ThePlanIsReadStrictlyOrTheFirstFaultSaysWhichEntryAndWhy) {
         {"payment 100,001", lumps({{"100001", "5"}}), std::nullopt,
          "Lump sum 1, payment or date: " +
              withArguments(messages::kExtraPaymentNumber, {"100001"})},
+        {"the twelfth payment of a monthly year, its last",
+         {.everyYear = "1", .everyYearAt = "12"},
+         ExtraPayments{.everyYear = 100, .everyYearAt = 12},
+         ""},
         {"the thirteenth payment of a monthly year",
          {.everyYearAt = "13"},
          std::nullopt,
