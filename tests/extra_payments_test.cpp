@@ -18,6 +18,7 @@
 #include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
 #include "tests/support/format_settings.h"
+#include "tests/support/schedule_cases.h"
 
 namespace plimsa {
 namespace {
@@ -42,24 +43,8 @@ LumpSum lumpAt(int number, Cents amount) {
     return LumpSum{number, amount};
 }
 
-// The rules every schedule keeps, with or without extras.
-void expectConsistent(const Schedule& schedule) {
-    ASSERT_FALSE(schedule.rows.empty());
-    Cents balance = schedule.amountCents;
-    ScheduleAmounts totals;
-    for (const ScheduleRow& row : schedule.rows) {
-        const ScheduleAmounts& a = row.amounts;
-        ASSERT_EQ(a.paid, a.interest + a.principal) << row.number;
-        ASSERT_GE(a.extra, 0) << row.number;
-        ASSERT_LE(a.extra, a.paid) << row.number;
-        balance -= a.principal;
-        ASSERT_EQ(a.balance, balance) << row.number;
-        ASSERT_GE(a.balance, 0) << row.number;
-        totals.extendBy(a);
-    }
-    EXPECT_EQ(schedule.rows.back().amounts.balance, 0);
-    EXPECT_EQ(schedule.totals, totals);
-}
+using test_support::built;
+using test_support::expectConsistent;
 
 struct Row {
     int number;
@@ -196,7 +181,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
         const ScheduleOutcome outcome = buildSchedule(c.loan);
         ASSERT_TRUE(outcome.schedule) << outcome.message;
         const Schedule& schedule = *outcome.schedule;
-        expectConsistent(schedule);
+        expectConsistent(schedule, {.extras = true});
         ASSERT_EQ(schedule.rows.size(), c.rows);
         // Where the payment never fell, every payment but the last is the scheduled one beside
         // its extra.
@@ -219,7 +204,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
         ExtraSavings savings = c.savings;
         if (c.loan.extras.effect == ExtraEffect::LowerPayment) {
             // Worked out against the loan without extras, whose interest is the schedule's own.
-            const Schedule without = *buildSchedule(withExtras(c.loan, {})).schedule;
+            const Schedule without = built(withExtras(c.loan, {}));
             savings.interest = without.totals.interest - c.interest;
         }
         EXPECT_EQ(schedule.extras->savings, savings);
@@ -231,10 +216,10 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
 TEST(ExtraPayments, SavingsCountTimeAndTheLastDateAgainstTheLoanWithout) {
     // 30 years weekly: $100,000 at 6 %, 138.26 a week, with $50 more every week.
     Loan loan{100000, 6, 138.26, 30, Period::Weekly, CivilDate{2027, 1, 4}, {}};
-    const Schedule without = *buildSchedule(loan).schedule;
+    const Schedule without = built(loan);
     loan.extras.everyPayment = 5000;
-    const Schedule with = *buildSchedule(loan).schedule;
-    expectConsistent(with);
+    const Schedule with = built(loan);
+    expectConsistent(with, {.extras = true});
     const ExtraSavings& savings = with.extras->savings;
     EXPECT_EQ(savings.payments, static_cast<int>(without.rows.size() - with.rows.size()));
     EXPECT_GT(savings.payments, 52 * 5);
@@ -256,13 +241,13 @@ TEST(ExtraPayments, LumpSumsAtADateComeWithTheFirstPaymentOnOrAfterIt) {
                             {CivilDate{2027, 3, 31}, 200},  // on a payment's day
                             {CivilDate{2026, 5, 5}, 400},   // before the first: the first
                             {CivilDate{2030, 1, 1}, 800}};  // after the last: never
-    const Schedule schedule = *buildSchedule(loan).schedule;
+    const Schedule schedule = built(loan);
     EXPECT_EQ(schedule.rows[0].amounts.extra, 400);
     EXPECT_EQ(schedule.rows[2].amounts.extra, 300);
     EXPECT_EQ(schedule.extras->lumpSumsPaid, (std::vector<bool>{true, true, true, false}));
     // Without dates, a lump sum at a date has no payment to come with.
     loan.firstPaymentDate.reset();
-    const Schedule undated = *buildSchedule(loan).schedule;
+    const Schedule undated = built(loan);
     EXPECT_EQ(undated.totals.extra, 0);
     EXPECT_EQ(undated.extras->lumpSumsPaid, (std::vector<bool>(4, false)));
 }
@@ -279,8 +264,7 @@ TEST(ExtraPayments, FaultsOfTheLoanOrThePlanGiveTheirMessage) {
               withArguments(messages::kExtraPaymentNumber, {"100001"}));
     // A plan of zeros is no plan: nothing to check, nothing to show.
     const Schedule zeros =
-        *buildSchedule(withExtras(kFourMonths, {.everyYearAt = 4, .lumpSums = {lumpAt(9, 0)}}))
-             .schedule;
+        built(withExtras(kFourMonths, {.everyYearAt = 4, .lumpSums = {lumpAt(9, 0)}}));
     EXPECT_FALSE(zeros.extras);
 }
 
@@ -489,18 +473,17 @@ TEST(ExtraPayments, SavingsReadAsASentence) {
 }
 
 TEST(ExtraPayments, TheExtraColumnComesWithExtrasOnly) {
-    const std::string plain =
-        scheduleCsv(*buildSchedule(kFourMonths).schedule, ScheduleView::Payments);
+    const std::string plain = scheduleCsv(built(kFourMonths), ScheduleView::Payments);
     EXPECT_EQ(plain.substr(0, plain.find('\r')), "number,payment,interest,principal,balance");
     Loan dated = withExtras(kFourMonths, {.lumpSums = {lumpAt(2, 50000)}});
     dated.firstPaymentDate = CivilDate{2027, 1, 1};
-    const std::string csv = scheduleCsv(*buildSchedule(dated).schedule, ScheduleView::Payments);
+    const std::string csv = scheduleCsv(built(dated), ScheduleView::Payments);
     EXPECT_EQ(csv,
               "number,date,payment,extra,interest,principal,balance\r\n"
               "1,2027-01-01,256.28,0.00,10.00,246.28,753.72\r\n"
               "2,2027-02-01,756.28,500.00,7.54,748.74,4.98\r\n"
               "3,2027-03-01,5.03,0.00,0.05,4.98,0.00\r\n");
-    const std::string yearly = scheduleCsv(*buildSchedule(dated).schedule, ScheduleView::Yearly);
+    const std::string yearly = scheduleCsv(built(dated), ScheduleView::Yearly);
     EXPECT_EQ(yearly.substr(yearly.find('\n') + 1),
               "1,1,3,2027-01-01,2027-03-01,1017.59,500.00,17.59,1000.00,0.00\r\n");
 }
@@ -545,7 +528,7 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
             .everyYearAt = count(1, periodsPerYear(loan.period)),
             .lumpSums = {lumpAt(count(1, 400), 0)},
             .effect = count(0, 1) == 1 ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm};
-        const Schedule same = *buildSchedule(zeros).schedule;
+        const Schedule same = built(zeros);
         EXPECT_EQ(same.rows, plain.schedule->rows);
         EXPECT_EQ(same.totals, plain.schedule->totals);
         EXPECT_EQ(same.years, plain.schedule->years);
@@ -561,11 +544,11 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
         more.extras.everyYear += cents(loan.amountUnits / 50);
         more.extras.lumpSums.push_back(lumpAt(count(1, 200), cents(loan.amountUnits / 10)));
         for (const Loan* planned : {&less, &more}) {
-            const Schedule schedule = *buildSchedule(*planned).schedule;
-            expectConsistent(schedule);
+            const Schedule schedule = built(*planned);
+            expectConsistent(schedule, {.extras = true});
         }
-        const Schedule fewer = *buildSchedule(less).schedule;
-        const Schedule most = *buildSchedule(more).schedule;
+        const Schedule fewer = built(less);
+        const Schedule most = built(more);
         EXPECT_LE(fewer.totals.interest, plain.schedule->totals.interest);
         EXPECT_LE(most.totals.interest, fewer.totals.interest);
         EXPECT_LE(most.rows.size(), fewer.rows.size());
@@ -573,8 +556,8 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
         // The payment lowered ends the loan no later than without extras.
         Loan lowered = more;
         lowered.extras.effect = ExtraEffect::LowerPayment;
-        const Schedule fallen = *buildSchedule(lowered).schedule;
-        expectConsistent(fallen);
+        const Schedule fallen = built(lowered);
+        expectConsistent(fallen, {.extras = true});
         EXPECT_LE(fallen.rows.size(), plain.schedule->rows.size());
     }
     EXPECT_GT(checked, 200);
