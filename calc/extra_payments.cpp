@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/messages.h"
-#include "calc/schedule.h"
 
 namespace plimsa {
 
@@ -23,18 +22,18 @@ bool isPaymentOfAYear(int number, Period period) {
     return number >= 1 && number <= periodsPerYear(period);
 }
 
-bool isScheduleDate(const CivilDate& date) {
-    return isValidDate(date) && date.year >= 1 && date.year <= 9999;
-}
-
 bool ExtraPayments::any() const {
     return everyPayment > 0 || everyYear > 0 ||
            std::any_of(lumpSums.begin(), lumpSums.end(),
                        [](const LumpSum& lump) { return lump.amount > 0; });
 }
 
+int ExtraPayments::paymentOfTheYear(Period period) const {
+    return everyYearAt.value_or(periodsPerYear(period));
+}
+
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period) {
-    const auto badAmount = [](Cents cents) { return cents < 0 || cents >= kExtraLimitCents; };
+    const auto badAmount = [](Cents cents) { return cents < 0 || cents >= kAmountLimitCents; };
     const auto amountFault = [](Cents cents) {
         return translated(cents < 0 ? messages::kExtraNegative : messages::kExtraTooLarge);
     };

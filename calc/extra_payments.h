@@ -27,21 +27,16 @@
 
 #include "calc/cents.h"
 #include "calc/civil_date.h"
-#include "calc/entries.h"
 #include "calc/format_settings.h"
+#include "calc/limits.h"
+#include "calc/period.h"
 
 namespace plimsa {
-
-inline constexpr int kMaxLumpSums = 1000;
-// Extras of a trillion currency units or more could overflow the sums of cents.
-inline constexpr Cents kExtraLimitCents = 100'000'000'000'000;
 
 // Whether an extra can be made at payment `number`: 1 to the largest schedule's last.
 bool isExtraPaymentNumber(int number);
 // Whether the yearly extra can be made with payment `number` of each year.
 bool isPaymentOfAYear(int number, Period period);
-// Whether a lump sum's date is one a schedule's payments can fall on.
-bool isScheduleDate(const CivilDate& date);
 
 enum class ExtraEffect { ShortenTerm, LowerPayment };
 
@@ -65,6 +60,8 @@ struct ExtraPayments {
 
     // True when any amount is above zero: only then does a schedule carry extras.
     bool any() const;
+    // The payment of each year that carries the yearly extra: the one chosen, or the year's last.
+    int paymentOfTheYear(Period period) const;
 
     friend bool operator==(const ExtraPayments&, const ExtraPayments&) = default;
 };

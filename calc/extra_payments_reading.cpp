@@ -23,7 +23,7 @@ class PlanReader {
 
     // An amount in cents; empty is none.
     std::optional<Cents> amount(std::string_view text, ExtraField field, std::size_t row = 0) {
-        const StrictReading reading = readStrictAmount(text, settings_, kExtraLimitCents);
+        const StrictReading reading = readStrictAmount(text, settings_, kAmountLimitCents);
         if (!reading.fault) {
             return reading.value.value_or(0);
         }

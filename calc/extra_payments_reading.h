@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calc/civil_date.h"
-#include "calc/entries.h"
 #include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 

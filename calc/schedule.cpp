@@ -1,33 +1,16 @@
 #include "calc/schedule.h"
 
-#include "calc/display_formats.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "calc/annuity.h"
 #include "calc/errors.h"
+#include "calc/loan_check.h"
 #include "calc/messages.h"
 
 namespace plimsa {
 
 namespace {
-
-// Amounts below this many currency units keep every sum of a schedule within 64-bit cents: the
-// interest of 100,000 periods at under 100 % a year stays below 10,000 times the amount.
-constexpr double kAmountLimit = 1e12;
-
-// Rounds half away from zero to a whole number of cents. The conversion rounds to nearest,
-// halves to even (the FPU's mode; a truncating cast would switch modes, slowly, on every row),
-// and a half left below is moved up.
-Cents roundToCents(Checked value) {
-    const Extended v = value.value();
-    if (!(v >= 0 && v < 0x1p62L)) {
-        return static_cast<Cents>(std::round(v));
-    }
-    const auto nearest = static_cast<Cents>(std::llrint(v));
-    return v - static_cast<Extended>(nearest) == 0.5L ? nearest + 1 : nearest;
-}
 
 // The number of the last payment when the years are given: years x periods per year, the next
 // whole number when fractional. A count within a billionth of a whole number is that number, so
@@ -54,10 +37,10 @@ class ExtraWalk {
         bool lowersPayment = false;  // a yearly extra or a lump sum is among it
     };
 
-    ExtraWalk(const ExtraPayments& plan, int periodsPerYear)
+    ExtraWalk(const ExtraPayments& plan, Period period)
         : plan_(plan),
-          periodsPerYear_(periodsPerYear),
-          yearlyAt_(plan.everyYearAt.value_or(periodsPerYear)),
+          periodsPerYear_(periodsPerYear(period)),
+          yearlyAt_(plan.paymentOfTheYear(period)),
           lumpSumsPaid_(plan.lumpSums.size(), false) {
         for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
             if (plan.lumpSums[i].amount <= 0) {
@@ -318,12 +301,10 @@ ScheduleOutcome buildPlainSchedule(const Loan& loan, bool dated = true) {
     if (const auto fault = firstTermFault(loan)) {
         return withMessage(fault->message);
     }
-    if (!(loan.amountUnits < kAmountLimit && loan.paymentUnits < kAmountLimit)) {
+    if (!(loan.amountUnits < kAmountLimitUnits && loan.paymentUnits < kAmountLimitUnits)) {
         return withMessage(messages::kTooLarge);
     }
-    if (loan.firstPaymentDate &&
-        !(isValidDate(*loan.firstPaymentDate) && loan.firstPaymentDate->year >= 1 &&
-          loan.firstPaymentDate->year <= 9999)) {
+    if (loan.firstPaymentDate && !isScheduleDate(*loan.firstPaymentDate)) {
         return withMessage(messages::kBadDate);
     }
 
@@ -417,7 +398,7 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     if (loan.years) {
         lastNumber = *lastPaymentNumber(*loan.years, periods);
     }
-    ExtraRun run{ExtraWalk(loan.extras, periods), std::nullopt, std::nullopt};
+    ExtraRun run{ExtraWalk(loan.extras, loan.period), std::nullopt, std::nullopt};
     if (loan.extras.effect == ExtraEffect::LowerPayment) {
         run.lastNumberWithout = static_cast<long long>(without.rows.size());
         lastNumber = *run.lastNumberWithout;
@@ -436,29 +417,6 @@ ScheduleOutcome buildSchedule(const Loan& loan) {
     run.walk.recordIn(extras);
     schedule.extras = std::move(extras);
     return ScheduleOutcome{std::move(schedule), {}};
-}
-
-Cents centsOf(double units) {
-    return roundToCents(Checked(units) * 100);
-}
-
-std::string centsText(Cents cents) {
-    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
-                                                   : static_cast<unsigned long long>(cents);
-    std::string text = std::to_string(magnitude / 100);
-    const unsigned long long hundredths = magnitude % 100;
-    text += '.';
-    text += static_cast<char>('0' + hundredths / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return cents < 0 ? "-" + text : text;
-}
-
-Extended centsValue(Cents cents) {
-    return static_cast<Extended>(cents) / 100;
-}
-
-std::string centsFormat(Cents cents, const FormatSettings& settings) {
-    return currencyFormat(centsValue(cents), settings);
 }
 
 }  // namespace plimsa

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "calc/display_formats.h"
+#include "calc/limits.h"
 #include "calc/plan_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_csv.h"
@@ -191,7 +192,7 @@ QLayout* ScheduleWindow::buildChoices() {
     firstDate_->setCalendarPopup(true);
     firstDate_->setDisplayFormat(shortDateFormat());
     // The range's first day stands for no date, and shows as such.
-    firstDate_->setDateRange(kNoDate, QDate(9999, 12, 31));
+    firstDate_->setDateRange(kNoDate, QDate(kLastYear, 12, 31));
     firstDate_->setSpecialValueText(tr("No date"));
     firstDate_->setDate(kNoDate);
     firstDate_->setEnabled(false);
