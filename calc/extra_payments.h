@@ -116,8 +116,36 @@ struct ExtraOutcome {
     friend bool operator==(const ExtraOutcome&, const ExtraOutcome&) = default;
 };
 
-// The first fault of a plan, as the plan's reading words it; nothing for a plan the schedule can
-// apply.
+// The entries of the plan, by which a fault is named.
+enum class ExtraField {
+    EveryPayment,
+    EveryPaymentFrom,
+    EveryYear,
+    EveryYearAt,
+    LumpSumAt,
+    LumpSumAmount,
+};
+
+// A value of the plan out of its range: its entry (`lumpSum`, the index in the plan's lump sums,
+// for theirs) and why.
+struct ExtraRangeFault {
+    ExtraField field = ExtraField::EveryPayment;
+    std::size_t lumpSum = 0;
+    std::string reason{};
+    bool endsThePlan = false;  // nothing after this entry is judged
+};
+
+// How a fault quotes the entry it is about: as typed, or as the plan holds it.
+using ExtraEntryQuote = std::function<std::string(ExtraField field, std::size_t lumpSum)>;
+
+// The one judgement of a plan's ranges, every fault in the entries' order: amounts from 0 to
+// below a trillion, payment numbers from 1 to the largest schedule's last, the payment of the
+// year within a year, dates a schedule can hold, at most kMaxLumpSums lump sums (the fault at
+// the first one past them, whose lump sums are not judged).
+std::vector<ExtraRangeFault> extraRangeFaults(const ExtraPayments& extras, Period period,
+                                              const ExtraEntryQuote& quote);
+
+// The first of them, quoting the plan's values; nothing for a plan the schedule can apply.
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period);
 
 }  // namespace plimsa

@@ -38,16 +38,6 @@ struct ExtraPaymentsText {
     friend bool operator==(const ExtraPaymentsText&, const ExtraPaymentsText&) = default;
 };
 
-// The entries of the plan, by which a fault is named.
-enum class ExtraField {
-    EveryPayment,
-    EveryPaymentFrom,
-    EveryYear,
-    EveryYearAt,
-    LumpSumAt,
-    LumpSumAmount,
-};
-
 // How a front end names an entry to its user: a field's caption, an option. `lumpSum` is the
 // row's index in ExtraPaymentsText::lumpSums, for the lump sums' two entries.
 using ExtraFieldNamer = std::function<std::string(ExtraField field, std::size_t lumpSum)>;
@@ -76,6 +66,9 @@ struct ExtraPaymentsReading {
     std::optional<ExtraPayments> extras{};
     std::vector<ExtraFault> faults{};
     std::string message{};  // the first fault's message; empty when read
+    // For each row of ExtraPaymentsText::lumpSums, the lump sum of the plan it became; none for
+    // a row left empty.
+    std::vector<std::optional<std::size_t>> lumpSumOfRow{};
 };
 
 ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period period,

@@ -365,6 +365,20 @@ TEST(ExtraPayments, ThePlanIsReadStrictlyOrTheFirstFaultSaysWhichEntryAndWhy) {
               std::string("Lump sum 1001, payment or date: ") + messages::kTooManyLumpSums.text);
     many.lumpSums.pop_back();
     EXPECT_EQ(readExtraPayments(many, Period::Monthly, kSettings).extras->lumpSums.size(), 1000U);
+    // A row that cannot be read is still one of the lump sums typed.
+    ExtraPaymentsText oneFaulty = many;
+    oneFaulty.lumpSums.front().at = "x";
+    oneFaulty.lumpSums.push_back({"1", "1"});
+    const ExtraPaymentsReading counted = readExtraPayments(oneFaulty, Period::Monthly, kSettings);
+    ASSERT_EQ(counted.faults.size(), 2U);
+    EXPECT_EQ(counted.faults[0].lumpSum, 0U);
+    EXPECT_EQ(counted.faults[1].lumpSum, 1000U);
+    EXPECT_EQ(counted.faults[1].reason, messages::kTooManyLumpSums.text);
+    // Each row's lump sum in the plan, which the window's notes follow.
+    EXPECT_EQ(readExtraPayments(lumps({{"7", "50"}, {" ", "\t"}, {"2030-02-28", "1"}}),
+                                Period::Monthly, kSettings)
+                  .lumpSumOfRow,
+              (std::vector<std::optional<std::size_t>>{0, std::nullopt, 1}));
     // The front end's own way of writing dates.
     const DateReader dayMonthYear = [](std::string_view text) -> std::optional<CivilDate> {
         return text == "28.02.2030" ? std::optional(CivilDate{2030, 2, 28}) : std::nullopt;
