@@ -539,7 +539,7 @@ bool ScheduleWindow::readPlan() {
     }
     ExtraPaymentsReading reading =
         readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
-    extras_->showFaults(reading.faults);
+    extras_->showFaults(reading);
     plan_ = std::move(reading.extras).value_or(ExtraPayments{});
     return true;
 }
