@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "calc/limits.h"
+
 namespace plimsa {
 
 bool isLeapYear(int year) {
@@ -95,11 +97,11 @@ std::optional<CivilDate> parseIsoDate(std::string_view text) {
     const auto year = number(0, 4);
     const auto month = number(5, 2);
     const auto day = number(8, 2);
-    if (!year || !month || !day || *year < 1) {
+    if (!year || !month || !day) {
         return std::nullopt;
     }
     const CivilDate date{*year, *month, *day};
-    return isValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+    return isScheduleDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
 }
 
 std::string isoDateText(const CivilDate& date) {

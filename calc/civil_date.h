@@ -32,7 +32,8 @@ CivilDate addDays(const CivilDate& date, long long days);
 // plus one month is 28 or 29 February, plus two months 31 March.
 CivilDate addMonths(const CivilDate& date, long long months);
 
-// "YYYY-MM-DD" with a year of 1..9999 and a real day of that month; nothing else.
+// "YYYY-MM-DD" that names a date a schedule can hold (isScheduleDate, calc/limits.h); nothing
+// else.
 std::optional<CivilDate> parseIsoDate(std::string_view text);
 // "YYYY-MM-DD", the year with at least four digits.
 std::string isoDateText(const CivilDate& date);

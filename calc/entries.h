@@ -9,12 +9,11 @@
 #include <string_view>
 
 #include "calc/messages.h"
+#include "calc/period.h"
 
 namespace plimsa {
 
 enum class Field { Amount, Rate, Payment, Years, TotalPaid, InterestPaid };
-
-enum class Period { Weekly, Fortnightly, Monthly };
 
 // The quantity to solve for. None: no choice is checked, which counts as years wherever the
 // program decides by it.
@@ -34,11 +33,6 @@ class Entries {
     // the one field the fault is in, if there is one, where the window puts the keyboard focus.
     virtual void showMessage(const std::string& text, std::optional<Field> about) = 0;
 };
-
-int periodsPerYear(Period period);
-
-// The caption of the payment choice and field for a frequency, e.g. "Monthly Payment".
-Message paymentCaption(Period period);
 
 // The change rule. The entry field that belongs to the unknown: amount, rate or payment when
 // chosen, the years field otherwise (no choice included).

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/messages.h"
-#include "calc/schedule.h"
 
 namespace plimsa {
 
@@ -23,50 +22,72 @@ bool isPaymentOfAYear(int number, Period period) {
     return number >= 1 && number <= periodsPerYear(period);
 }
 
-bool isScheduleDate(const CivilDate& date) {
-    return isValidDate(date) && date.year >= 1 && date.year <= 9999;
-}
-
 bool ExtraPayments::any() const {
     return everyPayment > 0 || everyYear > 0 ||
            std::any_of(lumpSums.begin(), lumpSums.end(),
                        [](const LumpSum& lump) { return lump.amount > 0; });
 }
 
-std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period) {
-    const auto badAmount = [](Cents cents) { return cents < 0 || cents >= kExtraLimitCents; };
-    const auto amountFault = [](Cents cents) {
-        return translated(cents < 0 ? messages::kExtraNegative : messages::kExtraTooLarge);
+int ExtraPayments::paymentOfTheYear(Period period) const {
+    return everyYearAt.value_or(periodsPerYear(period));
+}
+
+std::vector<ExtraRangeFault> extraRangeFaults(const ExtraPayments& extras, Period period,
+                                              const ExtraEntryQuote& quote) {
+    std::vector<ExtraRangeFault> faults;
+    const auto fault = [&faults](ExtraField field, std::size_t lumpSum, std::string reason) {
+        faults.push_back(ExtraRangeFault{field, lumpSum, std::move(reason)});
     };
-    if (badAmount(extras.everyPayment)) {
-        return amountFault(extras.everyPayment);
-    }
-    if (!isExtraPaymentNumber(extras.everyPaymentFrom)) {
-        return withArguments(messages::kExtraPaymentNumber,
-                             {std::to_string(extras.everyPaymentFrom)});
-    }
-    if (badAmount(extras.everyYear)) {
-        return amountFault(extras.everyYear);
-    }
+    const auto amount = [&fault](Cents cents, ExtraField field, std::size_t lumpSum = 0) {
+        if (cents < 0 || cents >= kAmountLimitCents) {
+            fault(field, lumpSum,
+                  translated(cents < 0 ? messages::kExtraNegative : messages::kExtraTooLarge));
+        }
+    };
+    const auto paymentNumber = [&](int number, ExtraField field, std::size_t lumpSum = 0) {
+        if (!isExtraPaymentNumber(number)) {
+            fault(field, lumpSum,
+                  withArguments(messages::kExtraPaymentNumber, {quote(field, lumpSum)}));
+        }
+    };
+    amount(extras.everyPayment, ExtraField::EveryPayment);
+    paymentNumber(extras.everyPaymentFrom, ExtraField::EveryPaymentFrom);
+    amount(extras.everyYear, ExtraField::EveryYear);
     if (extras.everyYearAt && !isPaymentOfAYear(*extras.everyYearAt, period)) {
-        return yearlyAtFault(period);
+        fault(ExtraField::EveryYearAt, 0, yearlyAtFault(period));
     }
-    if (extras.lumpSums.size() > static_cast<std::size_t>(kMaxLumpSums)) {
-        return translated(messages::kTooManyLumpSums);
+    for (std::size_t i = 0; i < extras.lumpSums.size(); ++i) {
+        if (i == static_cast<std::size_t>(kMaxLumpSums)) {
+            fault(ExtraField::LumpSumAt, i, translated(messages::kTooManyLumpSums));
+            faults.back().endsThePlan = true;
+            break;
+        }
+        const LumpSum& lump = extras.lumpSums[i];
+        if (const auto* number = std::get_if<int>(&lump.at)) {
+            paymentNumber(*number, ExtraField::LumpSumAt, i);
+        } else if (!isScheduleDate(std::get<CivilDate>(lump.at))) {
+            fault(ExtraField::LumpSumAt, i,
+                  withArguments(messages::kLumpSumPlace, {quote(ExtraField::LumpSumAt, i)}));
+        }
+        amount(lump.amount, ExtraField::LumpSumAmount, i);
     }
-    for (const LumpSum& lump : extras.lumpSums) {
-        if (badAmount(lump.amount)) {
-            return amountFault(lump.amount);
+    return faults;
+}
+
+std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period) {
+    const auto quote = [&extras](ExtraField field, std::size_t lumpSum) {
+        if (field == ExtraField::EveryPaymentFrom) {
+            return std::to_string(extras.everyPaymentFrom);
         }
-        if (const auto* number = std::get_if<int>(&lump.at);
-            number && !isExtraPaymentNumber(*number)) {
-            return withArguments(messages::kExtraPaymentNumber, {std::to_string(*number)});
-        }
-        if (const auto* date = std::get_if<CivilDate>(&lump.at); date && !isScheduleDate(*date)) {
-            return withArguments(messages::kLumpSumPlace, {isoDateText(*date)});
-        }
+        const auto& at = extras.lumpSums[lumpSum].at;
+        return std::holds_alternative<int>(at) ? std::to_string(std::get<int>(at))
+                                               : isoDateText(std::get<CivilDate>(at));
+    };
+    std::vector<ExtraRangeFault> faults = extraRangeFaults(extras, period, quote);
+    if (faults.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return std::move(faults.front().reason);
 }
 
 PaymentTime timeOfPayments(int payments, Period period) {

@@ -27,21 +27,16 @@
 
 #include "calc/cents.h"
 #include "calc/civil_date.h"
-#include "calc/entries.h"
 #include "calc/format_settings.h"
+#include "calc/limits.h"
+#include "calc/period.h"
 
 namespace plimsa {
-
-inline constexpr int kMaxLumpSums = 1000;
-// Extras of a trillion currency units or more could overflow the sums of cents.
-inline constexpr Cents kExtraLimitCents = 100'000'000'000'000;
 
 // Whether an extra can be made at payment `number`: 1 to the largest schedule's last.
 bool isExtraPaymentNumber(int number);
 // Whether the yearly extra can be made with payment `number` of each year.
 bool isPaymentOfAYear(int number, Period period);
-// Whether a lump sum's date is one a schedule's payments can fall on.
-bool isScheduleDate(const CivilDate& date);
 
 enum class ExtraEffect { ShortenTerm, LowerPayment };
 
@@ -65,6 +60,8 @@ struct ExtraPayments {
 
     // True when any amount is above zero: only then does a schedule carry extras.
     bool any() const;
+    // The payment of each year that carries the yearly extra: the one chosen, or the year's last.
+    int paymentOfTheYear(Period period) const;
 
     friend bool operator==(const ExtraPayments&, const ExtraPayments&) = default;
 };
@@ -119,8 +116,36 @@ struct ExtraOutcome {
     friend bool operator==(const ExtraOutcome&, const ExtraOutcome&) = default;
 };
 
-// The first fault of a plan, as the plan's reading words it; nothing for a plan the schedule can
-// apply.
+// The entries of the plan, by which a fault is named.
+enum class ExtraField {
+    EveryPayment,
+    EveryPaymentFrom,
+    EveryYear,
+    EveryYearAt,
+    LumpSumAt,
+    LumpSumAmount,
+};
+
+// A value of the plan out of its range: its entry (`lumpSum`, the index in the plan's lump sums,
+// for theirs) and why.
+struct ExtraRangeFault {
+    ExtraField field = ExtraField::EveryPayment;
+    std::size_t lumpSum = 0;
+    std::string reason{};
+    bool endsThePlan = false;  // nothing after this entry is judged
+};
+
+// How a fault quotes the entry it is about: as typed, or as the plan holds it.
+using ExtraEntryQuote = std::function<std::string(ExtraField field, std::size_t lumpSum)>;
+
+// The one judgement of a plan's ranges, every fault in the entries' order: amounts from 0 to
+// below a trillion, payment numbers from 1 to the largest schedule's last, the payment of the
+// year within a year, dates a schedule can hold, at most kMaxLumpSums lump sums (the fault at
+// the first one past them, whose lump sums are not judged).
+std::vector<ExtraRangeFault> extraRangeFaults(const ExtraPayments& extras, Period period,
+                                              const ExtraEntryQuote& quote);
+
+// The first of them, quoting the plan's values; nothing for a plan the schedule can apply.
 std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period period);
 
 }  // namespace plimsa

@@ -19,7 +19,7 @@ const FormatSettings kPortable{
 // does not read in the first.
 std::optional<std::string> amount(const std::string& text, const FormatSettings& from,
                                   const FormatSettings& to) {
-    const StrictReading reading = readStrictAmount(text, from, kExtraLimitCents);
+    const StrictReading reading = readStrictAmount(text, from, kAmountLimitCents);
     if (reading.value && !reading.fault) {
         return amountEntryText(*reading.value, to);
     }

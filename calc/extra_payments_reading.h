@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calc/civil_date.h"
-#include "calc/entries.h"
 #include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 
@@ -37,16 +36,6 @@ struct ExtraPaymentsText {
     ExtraEffect effect = ExtraEffect::ShortenTerm;
 
     friend bool operator==(const ExtraPaymentsText&, const ExtraPaymentsText&) = default;
-};
-
-// The entries of the plan, by which a fault is named.
-enum class ExtraField {
-    EveryPayment,
-    EveryPaymentFrom,
-    EveryYear,
-    EveryYearAt,
-    LumpSumAt,
-    LumpSumAmount,
 };
 
 // How a front end names an entry to its user: a field's caption, an option. `lumpSum` is the
@@ -77,6 +66,9 @@ struct ExtraPaymentsReading {
     std::optional<ExtraPayments> extras{};
     std::vector<ExtraFault> faults{};
     std::string message{};  // the first fault's message; empty when read
+    // For each row of ExtraPaymentsText::lumpSums, the lump sum of the plan it became; none for
+    // a row left empty.
+    std::vector<std::optional<std::size_t>> lumpSumOfRow{};
 };
 
 ExtraPaymentsReading readExtraPayments(const ExtraPaymentsText& text, Period period,

@@ -56,8 +56,8 @@ using MessageTranslator = std::string (*)(const Message& message);
 // text, "(s)" and all, where there is none.
 using CountedMessageTranslator = std::string (*)(const Message& message, int count);
 
-// Sets the language every message is worded in from now on; null for English. A front sets it
-// once at its start, before it runs any command.
+// Sets the language every message is worded in from now on; a null translator means English. A
+// front sets it once at its start, before it runs any command.
 void setMessageTranslator(MessageTranslator translator,
                           CountedMessageTranslator countedTranslator) noexcept;
 

@@ -1,33 +1,17 @@
 #include "calc/schedule.h"
 
-#include "calc/display_formats.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "calc/annuity.h"
 #include "calc/errors.h"
+#include "calc/loan_check.h"
 #include "calc/messages.h"
+#include "calc/schedule_extras.h"
 
 namespace plimsa {
 
 namespace {
-
-// Amounts below this many currency units keep every sum of a schedule within 64-bit cents: the
-// interest of 100,000 periods at under 100 % a year stays below 10,000 times the amount.
-constexpr double kAmountLimit = 1e12;
-
-// Rounds half away from zero to a whole number of cents. The conversion rounds to nearest,
-// halves to even (the FPU's mode; a truncating cast would switch modes, slowly, on every row),
-// and a half left below is moved up.
-Cents roundToCents(Checked value) {
-    const Extended v = value.value();
-    if (!(v >= 0 && v < 0x1p62L)) {
-        return static_cast<Cents>(std::round(v));
-    }
-    const auto nearest = static_cast<Cents>(std::llrint(v));
-    return v - static_cast<Extended>(nearest) == 0.5L ? nearest + 1 : nearest;
-}
 
 // The number of the last payment when the years are given: years x periods per year, the next
 // whole number when fractional. A count within a billionth of a whole number is that number, so
@@ -44,112 +28,17 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
     return static_cast<long long>(std::ceil(count));
 }
 
-// The extras of a plan payment by payment, in the order of the payments: which are due with
-// each, and which of them paid anything.
-class ExtraWalk {
-  public:
-    // What is due with a payment beyond the regular part, before the cap at what is owed.
-    struct Due {
-        Cents total = 0;
-        bool lowersPayment = false;  // a yearly extra or a lump sum is among it
-    };
-
-    ExtraWalk(const ExtraPayments& plan, int periodsPerYear)
-        : plan_(plan),
-          periodsPerYear_(periodsPerYear),
-          yearlyAt_(plan.everyYearAt.value_or(periodsPerYear)),
-          lumpSumsPaid_(plan.lumpSums.size(), false) {
-        for (std::size_t i = 0; i < plan.lumpSums.size(); ++i) {
-            if (plan.lumpSums[i].amount <= 0) {
-                continue;
-            }
-            (std::holds_alternative<int>(plan.lumpSums[i].at) ? byNumber_ : byDate_).push_back(i);
-        }
-        std::stable_sort(byNumber_.begin(), byNumber_.end(), [this](std::size_t a, std::size_t b) {
-            return std::get<int>(plan_.lumpSums[a].at) < std::get<int>(plan_.lumpSums[b].at);
-        });
-        std::stable_sort(byDate_.begin(), byDate_.end(), [this](std::size_t a, std::size_t b) {
-            return std::get<CivilDate>(plan_.lumpSums[a].at) <
-                   std::get<CivilDate>(plan_.lumpSums[b].at);
-        });
-    }
-
-    // The extras due with payment `number`, made on `date` (null without dates): called once
-    // for each payment, in order. A lump sum at a date comes with the first payment on or after
-    // it.
-    Due at(int number, const CivilDate* date) {
-        Due due;
-        lumpSumsNow_.clear();
-        everyPaymentNow_ = plan_.everyPayment > 0 && number >= plan_.everyPaymentFrom;
-        if (everyPaymentNow_) {
-            due.total += plan_.everyPayment;
-        }
-        everyYearNow_ = plan_.everyYear > 0 && number >= yearlyAt_ &&
-                        (number - yearlyAt_) % periodsPerYear_ == 0;
-        if (everyYearNow_) {
-            due.total += plan_.everyYear;
-            due.lowersPayment = true;
-        }
-        const auto take = [&](std::size_t index) {
-            lumpSumsNow_.push_back(index);
-            due.total += plan_.lumpSums[index].amount;
-            due.lowersPayment = true;
-        };
-        for (; nextByNumber_ < byNumber_.size() &&
-               std::get<int>(plan_.lumpSums[byNumber_[nextByNumber_]].at) <= number;
-             ++nextByNumber_) {
-            take(byNumber_[nextByNumber_]);
-        }
-        for (; date && nextByDate_ < byDate_.size() &&
-               std::get<CivilDate>(plan_.lumpSums[byDate_[nextByDate_]].at) <= *date;
-             ++nextByDate_) {
-            take(byDate_[nextByDate_]);
-        }
-        return due;
-    }
-
-    // The extras last due paid `cents` of themselves.
-    void paid(Cents cents) {
-        if (cents <= 0) {
-            return;
-        }
-        everyPaymentPaid_ = everyPaymentPaid_ || everyPaymentNow_;
-        everyYearPaid_ = everyYearPaid_ || everyYearNow_;
-        for (const std::size_t index : lumpSumsNow_) {
-            lumpSumsPaid_[index] = true;
-        }
-    }
-
-    void recordIn(ExtraOutcome& outcome) const {
-        outcome.everyPaymentPaid = everyPaymentPaid_;
-        outcome.everyYearPaid = everyYearPaid_;
-        outcome.lumpSumsPaid = lumpSumsPaid_;
-    }
-
-  private:
-    const ExtraPayments& plan_;
-    const int periodsPerYear_;
-    const int yearlyAt_;
-    // The lump sums above zero, in the order they fall due.
-    std::vector<std::size_t> byNumber_;
-    std::vector<std::size_t> byDate_;
-    std::size_t nextByNumber_ = 0;
-    std::size_t nextByDate_ = 0;
-    // The extras due with the payment last asked about.
-    bool everyPaymentNow_ = false;
-    bool everyYearNow_ = false;
-    std::vector<std::size_t> lumpSumsNow_;
-    bool everyPaymentPaid_ = false;
-    bool everyYearPaid_ = false;
-    std::vector<bool> lumpSumsPaid_;
+// Adds no extras: the schedule of the loan as its terms give it.
+struct NoExtras {
+    void applyExtras(ScheduleAmounts&, int, const CivilDate*, Cents) {}
+    Cents paymentAfter(int, Cents, Cents payment) { return payment; }
 };
 
-// How a schedule with extras runs: the plan, and when it lowers the payment, the last payment
-// number of the same loan without extras, by which every lowered payment repays the balance.
-struct ExtraRun {
-    ExtraWalk walk;
-    std::optional<long long> lastNumberWithout;
-    std::optional<Cents> loweredPayment;  // the payment after the last change
+// The same loan without extras as the savings and the chart compare with it: the balance after
+// each payment and the interest in all.
+struct PlainRun {
+    std::vector<Cents> balances;
+    Cents interest = 0;
 };
 
 class Builder {
@@ -187,13 +76,49 @@ class Builder {
     }
 
     // Fills the rows up to the last payment, with the totals and the yearly summary; false when
-    // the rows would pass the limit. With `extras`, each payment carries the extras due with it,
-    // and under ExtraEffect::LowerPayment the payment falls after a yearly extra or a lump sum.
-    bool fillRows(Schedule& schedule, long long lastNumber, ExtraRun* extras = nullptr) const {
+    // the rows would pass the limit.
+    bool fillPlainRows(Schedule& schedule, long long lastNumber) const {
+        NoExtras none;
+        return fillRows(schedule, lastNumber, none);
+    }
+
+    // The same with each payment carrying the extras due with it, and under
+    // ExtraEffect::LowerPayment the payment falling after a yearly extra or a lump sum. Passes
+    // the limit no sooner than the loan without extras.
+    void fillRowsWithExtras(Schedule& schedule, long long lastNumber, ExtraRun& run) const {
+        fillRows(schedule, lastNumber, run);
+    }
+
+    // The rows of the plain schedule reduced to their balances and interest, the rows' own
+    // arithmetic; nothing when they would pass the limit.
+    std::optional<PlainRun> plainBalances(Cents amount, Cents payment, long long lastNumber) const {
+        PlainRun run;
+        run.balances.reserve(expectedRows(amount, payment, lastNumber));
+        Cents balance = amount;
+        for (int number = 1; balance > 0; ++number) {
+            if (number > kMaxSchedulePayments) {
+                return std::nullopt;
+            }
+            const Cents interest = interestOn(balance);
+            const Cents due = balance + interest;
+            balance -= number == lastNumber || payment >= due ? balance : payment - interest;
+            run.interest += interest;
+            run.balances.push_back(balance);
+        }
+        return run;
+    }
+
+  private:
+    static std::size_t expectedRows(Cents amount, Cents payment, long long lastNumber) {
+        return static_cast<std::size_t>(
+            lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096));
+    }
+
+    template <typename Extras>
+    bool fillRows(Schedule& schedule, long long lastNumber, Extras& extras) const {
         Cents balance = schedule.amountCents;
         Cents payment = schedule.scheduledPaymentCents;
-        const auto expected = static_cast<std::size_t>(
-            lastNumber > 0 ? lastNumber : std::min<Cents>(balance / payment + 1, 4096));
+        const std::size_t expected = expectedRows(balance, payment, lastNumber);
         schedule.rows.reserve(expected);
         schedule.years.reserve(expected / static_cast<std::size_t>(periodsPerYear_) + 1);
         // The sums are kept in locals, which the compiler may hold in registers, not in the
@@ -218,65 +143,44 @@ class Builder {
             }
             ScheduleAmounts& amounts = row.amounts;
             amounts.interest = interestOn(balance);
-            const Cents due = balance + amounts.interest;
-            if (number == lastNumber || payment >= due) {
-                amounts.paid = due;
+            const Cents owed = balance + amounts.interest;
+            if (number == lastNumber || payment >= owed) {
+                amounts.paid = owed;
                 amounts.principal = balance;
             } else {
                 amounts.paid = payment;
                 amounts.principal = payment - amounts.interest;
             }
-            ExtraWalk::Due extraDue;
-            if (extras != nullptr) {
-                // An extra never pays more than is owed.
-                extraDue = extras->walk.at(number, dated ? &date : nullptr);
-                amounts.extra = std::min(extraDue.total, due - amounts.paid);
-                extras->walk.paid(amounts.extra);
-                amounts.paid += amounts.extra;
-                amounts.principal += amounts.extra;
-            }
+            extras.applyExtras(amounts, number, dated ? &date : nullptr, owed);
             balance -= amounts.principal;
             amounts.balance = balance;
             totals.extendBy(amounts);
-            if (year.firstPayment == 0) {
-                year.year = static_cast<int>(schedule.years.size()) + 1;
-                year.firstPayment = number;
-                year.firstDate = row.date;
-            }
-            year.lastPayment = number;
-            year.amounts.extendBy(amounts);
-            if (number - year.firstPayment + 1 == periodsPerYear_ || balance == 0) {
-                year.lastDate = row.date;
-                schedule.years.push_back(year);
-                year = ScheduleYear{};
-            }
+            closeYear(schedule.years, year, row);
             if (balance == 0) {
                 schedule.totals = totals;
                 return true;
             }
-            if (extras != nullptr && extras->lastNumberWithout && extraDue.lowersPayment &&
-                amounts.extra > 0 && *extras->lastNumberWithout > number) {
-                payment = loweredPayment(balance, *extras->lastNumberWithout - number, payment);
-                extras->loweredPayment = payment;
-            }
+            payment = extras.paymentAfter(number, balance, payment);
         }
     }
 
-    // The payment that repays `balance` over `payments` payments, by the Calculate command's
-    // formula, rounded to the cent as the shown payment is; `current` where the formula fails.
-    Cents loweredPayment(Cents balance, long long payments, Cents current) const {
-        try {
-            const double amount = toStoredDouble(Checked(centsValue(balance)));
-            const double periodicRate =
-                toStoredDouble(Checked(loan_.annualRate) / (periodsPerYear_ * 100));
-            const Checked q = presentValueFactor(periodicRate, static_cast<double>(payments));
-            return centsOf(toStoredDouble(annuityPayment(amount, periodicRate, q)));
-        } catch (const EMathError&) {
-            return current;
+    // Adds a payment to its year, which is kept once it has a year's payments or the loan ends.
+    void closeYear(std::vector<ScheduleYear>& years, ScheduleYear& year,
+                   const ScheduleRow& row) const {
+        if (year.firstPayment == 0) {
+            year.year = static_cast<int>(years.size()) + 1;
+            year.firstPayment = row.number;
+            year.firstDate = row.date;
+        }
+        year.lastPayment = row.number;
+        year.amounts.extendBy(row.amounts);
+        if (row.number - year.firstPayment + 1 == periodsPerYear_ || row.amounts.balance == 0) {
+            year.lastDate = row.date;
+            years.push_back(year);
+            year = ScheduleYear{};
         }
     }
 
-  private:
     // The date of payment `number`, from the one before: 7 or 14 days on, or the first date's
     // day of the next month (held to that month's end).
     CivilDate dateAfter(const CivilDate& previous, int number) const {
@@ -312,69 +216,74 @@ std::optional<TermFault> firstTermFault(const Loan& loan) {
 
 namespace {
 
-// The schedule of the loan without its extras; its message where it makes none. Without
-// `dated`, the rows are left without dates, though a first payment date is still checked.
-ScheduleOutcome buildPlainSchedule(const Loan& loan, bool dated = true) {
+// The loan's terms in whole cents and its last payment number (0: until the balance is
+// cleared), once they passed buildSchedule's checks; or the message of the first that failed.
+struct CheckedTerms {
+    Cents amount = 0;
+    Cents payment = 0;
+    long long lastNumber = 0;
+    std::optional<Message> fault;
+};
+
+CheckedTerms checkTerms(const Loan& loan, const Builder& builder) {
+    CheckedTerms terms;
     if (const auto fault = firstTermFault(loan)) {
-        return withMessage(fault->message);
+        terms.fault = fault->message;
+        return terms;
     }
-    if (!(loan.amountUnits < kAmountLimit && loan.paymentUnits < kAmountLimit)) {
-        return withMessage(messages::kTooLarge);
+    if (!(loan.amountUnits < kAmountLimitUnits && loan.paymentUnits < kAmountLimitUnits)) {
+        terms.fault = messages::kTooLarge;
+        return terms;
     }
-    if (loan.firstPaymentDate &&
-        !(isValidDate(*loan.firstPaymentDate) && loan.firstPaymentDate->year >= 1 &&
-          loan.firstPaymentDate->year <= 9999)) {
-        return withMessage(messages::kBadDate);
+    if (loan.firstPaymentDate && !isScheduleDate(*loan.firstPaymentDate)) {
+        terms.fault = messages::kBadDate;
+        return terms;
     }
-
-    const int periods = periodsPerYear(loan.period);
-    Schedule schedule;
-    schedule.loan = loan;
-    if (!dated) {
-        schedule.loan.firstPaymentDate.reset();
+    terms.amount = centsOf(loan.amountUnits);
+    terms.payment = centsOf(loan.paymentUnits);
+    if (terms.amount < 1) {
+        terms.fault = messages::kAmountBelowCent;
+        return terms;
     }
-    schedule.amountCents = centsOf(loan.amountUnits);
-    schedule.scheduledPaymentCents = centsOf(loan.paymentUnits);
-    if (schedule.amountCents < 1) {
-        return withMessage(messages::kAmountBelowCent);
-    }
-    long long lastNumber = 0;  // none: until the balance is cleared
     if (loan.years) {
-        const auto last = lastPaymentNumber(*loan.years, periods);
+        const auto last = lastPaymentNumber(*loan.years, periodsPerYear(loan.period));
         if (!last || *last > kMaxSchedulePayments) {
-            return withMessage(messages::kTooManyPayments);
+            terms.fault = messages::kTooManyPayments;
+            return terms;
         }
-        lastNumber = *last;
+        terms.lastNumber = *last;
     }
-
-    const Builder builder(schedule.loan, periods);
     // The interest falls with the balance, so a payment above the first period's interest
     // repays more each period and clears the loan; one at or below it never does.
-    if (lastNumber != 1 &&
-        schedule.scheduledPaymentCents <= builder.interestOn(schedule.amountCents)) {
-        return withMessage(
-            builder.withinACentOfTheInterest(schedule.amountCents, schedule.scheduledPaymentCents)
-                ? messages::kNeverRepaidByACent
-                : messages::kNeverRepaid);
+    if (terms.lastNumber != 1 && terms.payment <= builder.interestOn(terms.amount)) {
+        terms.fault = builder.withinACentOfTheInterest(terms.amount, terms.payment)
+                          ? messages::kNeverRepaidByACent
+                          : messages::kNeverRepaid;
     }
-    if (!builder.fillRows(schedule, lastNumber)) {
-        return withMessage(messages::kTooManyPayments);
-    }
-    return ScheduleOutcome{std::move(schedule), {}};
+    return terms;
 }
 
-ExtraSavings savingsAgainst(const Schedule& without, const Schedule& with,
+Schedule scheduleOf(const Loan& loan, const CheckedTerms& terms) {
+    Schedule schedule;
+    schedule.loan = loan;
+    schedule.amountCents = terms.amount;
+    schedule.scheduledPaymentCents = terms.payment;
+    return schedule;
+}
+
+ExtraSavings savingsAgainst(const PlainRun& without, const Schedule& with,
                             std::optional<Cents> loweredPayment) {
     ExtraSavings savings;
-    savings.interest = without.totals.interest - with.totals.interest;
-    savings.payments = static_cast<int>(without.rows.size()) - static_cast<int>(with.rows.size());
+    savings.interest = without.interest - with.totals.interest;
+    savings.payments =
+        static_cast<int>(without.balances.size()) - static_cast<int>(with.rows.size());
     savings.time = timeOfPayments(std::max(savings.payments, 0), with.loan.period);
     savings.lastDate = with.rows.back().date;
     savings.payment = loweredPayment;
     savings.extraPaid = with.totals.extra;
     const ExtraPayments& plan = with.loan.extras;
     if (plan.effect == ExtraEffect::LowerPayment && !loweredPayment) {
-        // Only a yearly extra or a lump sum lowers the payment (Builder::fillRows).
+        // Only a yearly extra or a lump sum lowers the payment (ExtraRun::paymentAfter).
         const bool lowersAny =
             plan.everyYear > 0 || std::any_of(plan.lumpSums.begin(), plan.lumpSums.end(),
                                               [](const LumpSum& lump) { return lump.amount > 0; });
@@ -387,78 +296,50 @@ ExtraSavings savingsAgainst(const Schedule& without, const Schedule& with,
 }  // namespace
 
 ScheduleOutcome buildSchedule(const Loan& loan) {
-    Loan plain = loan;
-    plain.extras = ExtraPayments{};
-    // The loan without extras is only compared with, by its balances and its interest, so it
-    // goes without dates, which cost a third of its time.
-    const bool hasExtras = loan.extras.any();
-    ScheduleOutcome outcome = buildPlainSchedule(plain, !hasExtras);
-    if (!outcome.schedule) {
-        return outcome;
+    const Builder builder(loan, periodsPerYear(loan.period));
+    const CheckedTerms terms = checkTerms(loan, builder);
+    if (terms.fault) {
+        return withMessage(*terms.fault);
+    }
+    if (!loan.extras.any()) {
+        // A plan without an amount changes nothing; its choice of effect is still the loan's.
+        Schedule schedule = scheduleOf(loan, terms);
+        if (!builder.fillPlainRows(schedule, terms.lastNumber)) {
+            return withMessage(messages::kTooManyPayments);
+        }
+        if (auto fault = firstExtraFault(loan.extras, loan.period)) {
+            return ScheduleOutcome{std::nullopt, std::move(*fault)};
+        }
+        return ScheduleOutcome{std::move(schedule), {}};
+    }
+    // The loan without extras is only compared with, by its balances and its interest, so only
+    // those are kept of it.
+    std::optional<PlainRun> without =
+        builder.plainBalances(terms.amount, terms.payment, terms.lastNumber);
+    if (!without) {
+        return withMessage(messages::kTooManyPayments);
     }
     if (auto fault = firstExtraFault(loan.extras, loan.period)) {
         return ScheduleOutcome{std::nullopt, std::move(*fault)};
     }
-    if (!hasExtras) {
-        // A plan without an amount changes nothing; its choice of effect is still the loan's.
-        outcome.schedule->loan = loan;
-        return outcome;
-    }
-    const Schedule& without = *outcome.schedule;
-    const int periods = periodsPerYear(loan.period);
-    Schedule schedule;
-    schedule.loan = loan;
-    schedule.amountCents = without.amountCents;
-    schedule.scheduledPaymentCents = without.scheduledPaymentCents;
 
     // The last payment number as without extras: the years' when given; and when the payment is
     // to fall, the last payment without extras, by which each lowered payment repays the loan.
-    long long lastNumber = 0;
-    if (loan.years) {
-        lastNumber = *lastPaymentNumber(*loan.years, periods);
-    }
-    ExtraRun run{ExtraWalk(loan.extras, periods), std::nullopt, std::nullopt};
-    if (loan.extras.effect == ExtraEffect::LowerPayment) {
-        run.lastNumberWithout = static_cast<long long>(without.rows.size());
-        lastNumber = *run.lastNumberWithout;
-    }
-    const Builder builder(loan, periods);
+    const auto lastNumberWithout = static_cast<long long>(without->balances.size());
+    const long long lastNumber =
+        loan.extras.effect == ExtraEffect::LowerPayment ? lastNumberWithout : terms.lastNumber;
+    ExtraRun run(loan, lastNumberWithout);
+    Schedule schedule = scheduleOf(loan, terms);
     // With the payment of the loan without extras and extras only added, the loan is repaid no
     // later than without them; a lowered payment still repays it by that loan's last payment.
-    builder.fillRows(schedule, lastNumber, &run);
+    builder.fillRowsWithExtras(schedule, lastNumber, run);
 
     ExtraOutcome extras;
-    extras.savings = savingsAgainst(without, schedule, run.loweredPayment);
-    extras.balancesWithout.reserve(without.rows.size());
-    for (const ScheduleRow& row : without.rows) {
-        extras.balancesWithout.push_back(row.amounts.balance);
-    }
-    run.walk.recordIn(extras);
+    extras.savings = savingsAgainst(*without, schedule, run.loweredPayment());
+    extras.balancesWithout = std::move(without->balances);
+    run.recordIn(extras);
     schedule.extras = std::move(extras);
     return ScheduleOutcome{std::move(schedule), {}};
-}
-
-Cents centsOf(double units) {
-    return roundToCents(Checked(units) * 100);
-}
-
-std::string centsText(Cents cents) {
-    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
-                                                   : static_cast<unsigned long long>(cents);
-    std::string text = std::to_string(magnitude / 100);
-    const unsigned long long hundredths = magnitude % 100;
-    text += '.';
-    text += static_cast<char>('0' + hundredths / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return cents < 0 ? "-" + text : text;
-}
-
-Extended centsValue(Cents cents) {
-    return static_cast<Extended>(cents) / 100;
-}
-
-std::string centsFormat(Cents cents, const FormatSettings& settings) {
-    return currencyFormat(centsValue(cents), settings);
 }
 
 }  // namespace plimsa

@@ -35,19 +35,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/cents.h"
 #include "calc/civil_date.h"
-#include "calc/entries.h"
-#include "calc/extended.h"
 #include "calc/extra_payments.h"
-#include "calc/format_settings.h"
-#include "calc/loan_check.h"
+#include "calc/limits.h"
+#include "calc/period.h"
 
 namespace plimsa {
 
+struct TermFault;
+
 // The two ways to show a schedule: every payment, or one line per year.
 enum class ScheduleView { Payments, Yearly };
-
-inline constexpr int kMaxSchedulePayments = 100000;
 
 // The terms a schedule is built from, as plain numbers.
 struct Loan {
@@ -141,19 +140,8 @@ struct ScheduleOutcome {
 // A plan whose amounts are all zero changes nothing: the schedule then has no `extras`.
 ScheduleOutcome buildSchedule(const Loan& loan);
 
-// The Calculate command's check of the loan's terms, the years left out when they were solved
-// for.
+// The Calculate command's check of the loan's terms (calc/loan_check.h), the years left out when
+// they were solved for.
 std::optional<TermFault> firstTermFault(const Loan& loan);
-
-// An amount in currency units rounded to the cent, halves away from zero, as the schedule takes
-// the loan's amount and payment.
-Cents centsOf(double units);
-
-// An amount of cents as a plain number with a "." and two decimals ("1234.56", "-0.05"), for
-// CSV and JSON; and as the value the display formats take (currencyFormat).
-std::string centsText(Cents cents);
-Extended centsValue(Cents cents);
-// An amount of cents in the currency format, as the tables show it.
-std::string centsFormat(Cents cents, const FormatSettings& settings);
 
 }  // namespace plimsa

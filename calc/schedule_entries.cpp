@@ -1,6 +1,7 @@
 #include "calc/schedule_entries.h"
 
 #include "calc/field_value.h"
+#include "calc/loan_check.h"
 #include "calc/messages.h"
 
 namespace plimsa {

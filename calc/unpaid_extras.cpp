@@ -24,7 +24,7 @@ UnpaidExtraNotes unpaidExtraNotes(const Schedule& schedule, const FormatSettings
                                            {number(plan.everyPaymentFrom)});
     }
     if (plan.everyYear > 0 && !outcome.everyYearPaid) {
-        const int at = plan.everyYearAt.value_or(periodsPerYear(schedule.loan.period));
+        const int at = plan.paymentOfTheYear(schedule.loan.period);
         notes.everyYear = withArguments(messages::kExtraNeverReachedEveryYear, {number(at)});
     }
     notes.lumpSums.resize(plan.lumpSums.size());

@@ -145,22 +145,31 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     expect(plan.effect == text.effect, "the effect not kept");
 }
 
-// What the plan sets at a row: each kind whose payment it is.
-Cents plannedExtra(const ExtraPayments& plan, const Schedule& schedule, std::size_t index) {
+// What the plan sets at a row: each kind whose payment it is. Of them, only the yearly extra and
+// the lump sums may lower the payment.
+struct PlannedExtra {
+    Cents everyPayment = 0;
+    Cents lowering = 0;
+
+    Cents total() const { return everyPayment + lowering; }
+};
+
+PlannedExtra plannedExtra(const ExtraPayments& plan, const Schedule& schedule, std::size_t index) {
     const ScheduleRow& row = schedule.rows[index];
     const int n = periodsPerYear(schedule.loan.period);
-    Cents planned = row.number >= plan.everyPaymentFrom ? plan.everyPayment : 0;
+    PlannedExtra planned;
+    planned.everyPayment = row.number >= plan.everyPaymentFrom ? plan.everyPayment : 0;
     if ((row.number - 1) % n + 1 == plan.everyYearAt.value_or(n)) {
-        planned += plan.everyYear;
+        planned.lowering += plan.everyYear;
     }
     for (const LumpSum& lump : plan.lumpSums) {
         if (const auto* at = std::get_if<int>(&lump.at)) {
-            planned += *at == row.number ? lump.amount : 0;
+            planned.lowering += *at == row.number ? lump.amount : 0;
         } else if (row.date) {
             // The first payment on or after the date.
             const CivilDate& date = std::get<CivilDate>(lump.at);
             const bool after = index == 0 || *schedule.rows[index - 1].date < date;
-            planned += *row.date >= date && after ? lump.amount : 0;
+            planned.lowering += *row.date >= date && after ? lump.amount : 0;
         }
     }
     return planned;
@@ -177,9 +186,22 @@ void checkSchedule(const Schedule& schedule, const Schedule& without) {
         const bool last = i + 1 == schedule.rows.size();
         expect(row.paid == row.interest + row.principal, "a payment not interest plus principal");
         expect(row.extra >= 0 && row.extra <= row.paid, "an extra part outside the payment");
-        const Cents planned = plannedExtra(plan, schedule, i);
+        const Cents planned = plannedExtra(plan, schedule, i).total();
         expect(last ? row.extra <= planned : row.extra == planned,
                "an extra part other than the plan's at its payment");
+        // The regular part is the scheduled payment; under Lower the payment it changes only right
+        // after a yearly extra or a lump sum (and may rise where the years given were too few for
+        // the payment).
+        const Cents regular = row.paid - row.extra;
+        if (!last) {
+            const Cents before =
+                i == 0 ? schedule.scheduledPaymentCents
+                       : schedule.rows[i - 1].amounts.paid - schedule.rows[i - 1].amounts.extra;
+            const bool mayFall = plan.effect == ExtraEffect::LowerPayment && i > 0 &&
+                                 plannedExtra(plan, schedule, i - 1).lowering > 0;
+            expect(regular == before || mayFall,
+                   "a payment that changed other than right after a yearly extra or a lump sum");
+        }
         balance -= row.principal;
         expect(row.balance == balance, "a balance not the one before less the principal");
         expect(last ? row.balance == 0 : row.balance > 0, "a balance of 0 or below before the end");

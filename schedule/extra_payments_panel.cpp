@@ -463,8 +463,10 @@ void ExtraPaymentsPanel::setExpanded(bool expanded) {
     toggle_->setChecked(expanded);
 }
 
-void ExtraPaymentsPanel::showFaults(const std::vector<ExtraFault>& faults) {
+void ExtraPaymentsPanel::showFaults(const ExtraPaymentsReading& reading) {
+    const std::vector<ExtraFault>& faults = reading.faults;
     faults_ = faults;
+    lumpSumOfRow_ = reading.lumpSumOfRow;
     QString problem;
     if (!faults.empty()) {
         problem = QString::fromStdString(faults.front().message) + QLatin1Char('\n') +
@@ -517,18 +519,17 @@ void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNo
 }
 
 // A lump sum that cannot be read, or that paid nothing, says why in its row's note, also its
-// tooltip where the column is too narrow for it. The plan's lump sums are the rows that are not
-// empty, in their order.
+// tooltip where the column is too narrow for it. Which row became which of the plan's lump sums
+// is the reading's to say.
 void ExtraPaymentsPanel::markLumpSums(const std::vector<std::string>& unpaid) {
     const QSignalBlocker quiet(lumpSums_);
-    std::size_t index = 0;
     for (int row = 0; row < lumpSums_->rowCount(); ++row) {
         QString why = faultOfRow(row);
-        if (!isEmptyRow(*lumpSums_, row)) {
-            if (why.isEmpty() && index < unpaid.size()) {
-                why = QString::fromStdString(unpaid[index]);
-            }
-            ++index;
+        const auto at = static_cast<std::size_t>(row);
+        if (const std::optional<std::size_t> index =
+                at < lumpSumOfRow_.size() ? lumpSumOfRow_[at] : std::nullopt;
+            why.isEmpty() && index && *index < unpaid.size()) {
+            why = QString::fromStdString(unpaid[*index]);
         }
         QTableWidgetItem* noteItem = lumpSums_->item(row, kNoteColumn);
         noteItem->setText(why);

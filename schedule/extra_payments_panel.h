@@ -11,7 +11,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,9 @@ class ExtraPaymentsPanel : public QWidget {
     void setExpanded(bool expanded);
 
     // What is wrong with the plan as typed (nothing: all is read): the first fault in the line
-    // under the savings, and each beside its entry or in its lump sum's row.
-    void showFaults(const std::vector<ExtraFault>& faults);
+    // under the savings, and each beside its entry or in its lump sum's row. The reading also
+    // tells which rows are the plan's lump sums, whose notes follow.
+    void showFaults(const ExtraPaymentsReading& reading);
     // What the plan did in the schedule shown: the savings in a sentence (empty: no extras), and
     // beside each extra that paid nothing why. An entry's fault goes before that.
     void showOutcome(const QString& savings, const UnpaidExtraNotes& unpaid);
@@ -90,6 +93,7 @@ class ExtraPaymentsPanel : public QWidget {
     QRadioButton* lowerPayment_ = nullptr;
     QLabel* problem_ = nullptr;
     std::vector<ExtraFault> faults_;
+    std::vector<std::optional<std::size_t>> lumpSumOfRow_;
     FormatSettings settings_;
 };
 

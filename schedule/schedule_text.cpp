@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "calc/display_formats.h"
+#include "calc/limits.h"
 
 namespace plimsa {
 
@@ -28,7 +29,7 @@ std::optional<CivilDate> readDateText(std::string_view text) {
     const QString typed =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
     const QDate date = QLocale().toDate(typed, shortDateFormat());
-    if (date.isValid() && date.year() >= 1 && date.year() <= 9999) {
+    if (date.isValid() && date.year() >= kFirstYear && date.year() <= kLastYear) {
         return CivilDate{date.year(), date.month(), date.day()};
     }
     return parseIsoDate(typed.toStdString());

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "calc/display_formats.h"
+#include "calc/limits.h"
 #include "calc/plan_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_csv.h"
@@ -179,7 +180,7 @@ QLayout* ScheduleWindow::buildChoices() {
     firstDate_->setCalendarPopup(true);
     firstDate_->setDisplayFormat(shortDateFormat());
     // The range's first day stands for no date, and shows as such.
-    firstDate_->setDateRange(kNoDate, QDate(9999, 12, 31));
+    firstDate_->setDateRange(kNoDate, QDate(kLastYear, 12, 31));
     firstDate_->setSpecialValueText(tr("No date"));
     firstDate_->setDate(kNoDate);
     firstDate_->setEnabled(false);
@@ -520,7 +521,7 @@ bool ScheduleWindow::readPlan() {
     }
     ExtraPaymentsReading reading =
         readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
-    extras_->showFaults(reading.faults);
+    extras_->showFaults(reading);
     plan_ = std::move(reading.extras).value_or(ExtraPayments{});
     return true;
 }

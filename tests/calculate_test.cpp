@@ -195,11 +195,7 @@ TEST(CalculateResults, EachBranchAndFrequencyToTheCent) {
 
 struct MessageRow {
     const char* name;
-    SolveFor solveFor;
-    const char* amount;
-    const char* rate;
-    const char* payment;
-    const char* years;
+    Typed typed;
     const char* message;
 };
 
@@ -210,56 +206,81 @@ TEST(CalculateChecks, FirstFailedCheckShowsItsMessageAndKeepsTheTotals) {
     constexpr auto kRate = SolveFor::Rate;
     constexpr auto kPayment = SolveFor::Payment;
     constexpr auto kYears = SolveFor::Years;
+    constexpr auto kMonthly = Period::Monthly;
     const MessageRow rows[] = {
         // Loan amount: rate, payment, years.
-        {"loan amount: rate first of three bad inputs", kAmount, "", "0", "0", "0", kRateMessage},
-        {"loan amount: rate 100 fails", kAmount, "", "100", "599.55", "30", kRateMessage},
-        // Three significant digits: 99.99 is re-displayed as 100.00% before it is read.
-        {"loan amount: rate 99.99 re-displayed as 100", kAmount, "", "99.99", "599.55", "30",
+        {"loan amount: rate first of three bad inputs",
+         {kAmount, kMonthly, "", "0", "0", "0"},
          kRateMessage},
-        {"loan amount: empty payment reads as 0", kAmount, "", "6", "", "0", kPaymentMessage},
-        {"loan amount: years 0", kAmount, "", "6", "599.55", "0", kYearsMessage},
-        {"loan amount: negative years", kAmount, "", "6", "599.55", "-2", kYearsMessage},
+        {"loan amount: rate 100 fails",
+         {kAmount, kMonthly, "", "100", "599.55", "30"},
+         kRateMessage},
+        // Three significant digits: 99.99 is re-displayed as 100.00% before it is read.
+        {"loan amount: rate 99.99 re-displayed as 100",
+         {kAmount, kMonthly, "", "99.99", "599.55", "30"},
+         kRateMessage},
+        {"loan amount: empty payment reads as 0",
+         {kAmount, kMonthly, "", "6", "", "0"},
+         kPaymentMessage},
+        {"loan amount: years 0", {kAmount, kMonthly, "", "6", "599.55", "0"}, kYearsMessage},
+        {"loan amount: negative years",
+         {kAmount, kMonthly, "", "6", "599.55", "-2"},
+         kYearsMessage},
         // Interest rate: amount, payment, years, then the coverage check.
-        {"interest rate: amount first of three bad inputs", kRate, "0", "", "0", "0",
+        {"interest rate: amount first of three bad inputs",
+         {kRate, kMonthly, "0", "", "0", "0"},
          kAmountMessage},
-        {"interest rate: payment before years", kRate, "1000", "", "", "0", kPaymentMessage},
-        {"interest rate: years 0", kRate, "1000", "", "100", "0", kYearsMessage},
-        {"interest rate: years checked before coverage", kRate, "1000", "", "1", "-1",
+        {"interest rate: payment before years",
+         {kRate, kMonthly, "1000", "", "", "0"},
+         kPaymentMessage},
+        {"interest rate: years 0", {kRate, kMonthly, "1000", "", "100", "0"}, kYearsMessage},
+        {"interest rate: years checked before coverage",
+         {kRate, kMonthly, "1000", "", "1", "-1"},
          kYearsMessage},
         // Payment: amount, rate, years.
-        {"payment: amount first of three bad inputs", kPayment, "", "0", "", "0", kAmountMessage},
-        {"payment: rate before years", kPayment, "1000", "0", "", "0", kRateMessage},
-        {"payment: years 0", kPayment, "1000", "6", "", "0", kYearsMessage},
+        {"payment: amount first of three bad inputs",
+         {kPayment, kMonthly, "", "0", "", "0"},
+         kAmountMessage},
+        {"payment: rate before years", {kPayment, kMonthly, "1000", "0", "", "0"}, kRateMessage},
+        {"payment: years 0", {kPayment, kMonthly, "1000", "6", "", "0"}, kYearsMessage},
         // Years: amount, rate, payment; the years field is not read.
-        {"years: amount first of three bad inputs", kYears, "", "", "", "abc", kAmountMessage},
-        {"years: rate 0", kYears, "100000", "0", "", "", kRateMessage},
-        {"years: empty payment", kYears, "100000", "6", "", "30", kPaymentMessage},
-        {"no choice counts as years", SolveFor::None, "100000", "6", "", "30", kPaymentMessage},
+        {"years: amount first of three bad inputs",
+         {kYears, kMonthly, "", "", "", "abc"},
+         kAmountMessage},
+        {"years: rate 0", {kYears, kMonthly, "100000", "0", "", ""}, kRateMessage},
+        {"years: empty payment", {kYears, kMonthly, "100000", "6", "", "30"}, kPaymentMessage},
+        {"no choice counts as years",
+         {SolveFor::None, kMonthly, "100000", "6", "", "30"},
+         kPaymentMessage},
         // The years branch's own failure, after its checks passed.
-        {"years: payment below one period's interest", kYears, "100000", "12", "999", "",
+        {"years: payment below one period's interest",
+         {kYears, kMonthly, "100000", "12", "999", ""},
          kCannotCalculate},
         // Exactly one period's interest: in extended precision the argument of the logarithm
         // comes out as -5.55E-17 here...
-        {"years: one period's interest, argument rounded below zero", kYears, "120000", "10",
-         "1000", "", kCannotCalculate},
+        {"years: one period's interest, argument rounded below zero",
+         {kYears, kMonthly, "120000", "10", "1000", ""},
+         kCannotCalculate},
         // ...and as exactly 0 here (24 x (0.5 / 12) rounds to 1), a division by zero.
-        {"years: one period's interest, argument exactly zero", kYears, "24000", "50", "1000", "",
+        {"years: one period's interest, argument exactly zero",
+         {kYears, kMonthly, "24000", "50", "1000", ""},
          kCannotCalculate},
         // Values too small to show: the re-display writes them as zero, which fails its check.
-        {"payment: amount 5e-324 re-displayed as $0.00", kPayment, kSmallestAmount.c_str(), "6", "",
-         "30", kAmountMessage},
-        {"payment: rate 0.004 re-displayed as 0.00%", kPayment, "1000", "0.004", "", "30",
+        {"payment: amount 5e-324 re-displayed as $0.00",
+         {kPayment, kMonthly, kSmallestAmount.c_str(), "6", "", "30"},
+         kAmountMessage},
+        {"payment: rate 0.004 re-displayed as 0.00%",
+         {kPayment, kMonthly, "1000", "0.004", "", "30"},
          kRateMessage},
         // 1e308 x 0.06 / 12 far exceeds a payment of 1: the logarithm's argument is negative.
-        {"years: amount 1e308, payment 1", kYears, kLargestAmount.c_str(), "6", "1", "",
+        {"years: amount 1e308, payment 1",
+         {kYears, kMonthly, kLargestAmount.c_str(), "6", "1", ""},
          kCannotCalculate},
     };
     for (const MessageRow& row : rows) {
         SCOPED_TRACE(row.name);
         MemoryEntries entries;
-        prepare(entries,
-                {row.solveFor, Period::Monthly, row.amount, row.rate, row.payment, row.years});
+        prepare(entries, row.typed);
         EXPECT_FALSE(calculate(entries, kSettings)) << "a run that ends in a message fails";
         EXPECT_EQ(entries.messages(), std::vector<std::string>{row.message});
         // The window puts the keyboard back into the field a check is about.

@@ -18,6 +18,7 @@
 #include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
 #include "tests/support/format_settings.h"
+#include "tests/support/schedule_cases.h"
 
 namespace plimsa {
 namespace {
@@ -30,6 +31,8 @@ const Loan kFourMonths{1000, 12, 256.28, 4.0 / 12, Period::Monthly, {}, {}};
 const Loan kOneYear{1200, 12, 106.62, 1, Period::Monthly, {}, {}};
 // $10,000 at 6 % monthly over a year: 860.66 a month.
 const Loan kTenThousand{10000, 6, 860.66, 1, Period::Monthly, {}, {}};
+// $10,000 at 6 % monthly over three years: 304.22 a month.
+const Loan kThreeYears{10000, 6, 304.22, 3, Period::Monthly, {}, {}};
 
 Loan withExtras(Loan loan, ExtraPayments extras) {
     loan.extras = std::move(extras);
@@ -40,24 +43,8 @@ LumpSum lumpAt(int number, Cents amount) {
     return LumpSum{number, amount};
 }
 
-// The rules every schedule keeps, with or without extras.
-void expectConsistent(const Schedule& schedule) {
-    ASSERT_FALSE(schedule.rows.empty());
-    Cents balance = schedule.amountCents;
-    ScheduleAmounts totals;
-    for (const ScheduleRow& row : schedule.rows) {
-        const ScheduleAmounts& a = row.amounts;
-        ASSERT_EQ(a.paid, a.interest + a.principal) << row.number;
-        ASSERT_GE(a.extra, 0) << row.number;
-        ASSERT_LE(a.extra, a.paid) << row.number;
-        balance -= a.principal;
-        ASSERT_EQ(a.balance, balance) << row.number;
-        ASSERT_GE(a.balance, 0) << row.number;
-        totals.extendBy(a);
-    }
-    EXPECT_EQ(schedule.rows.back().amounts.balance, 0);
-    EXPECT_EQ(schedule.totals, totals);
-}
+using test_support::built;
+using test_support::expectConsistent;
 
 struct Row {
     int number;
@@ -134,6 +121,19 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          {.interest = 616, .extraPaid = 10000},
          {},
          true},
+        {"a yearly extra at the year's last payment, in each year the loan reaches it",
+         withExtras(kThreeYears, {.everyYear = 100000}),
+         29,
+         {{11, 30422, 0, 3700, 26722, 713262},
+          {12, 130422, 100000, 3566, 126856, 586406},
+          {13, 30422, 0, 2932, 27490, 558916},
+          {24, 130422, 100000, 1382, 129040, 147302},
+          {25, 30422, 0, 737, 29685, 117617},
+          {29, 27805, 0, 138, 27667, 0}},
+         79621,
+         {.interest = 15567, .payments = 7, .time = {.months = 7}, .extraPaid = 200000},
+         {},
+         true},
         {"a lump sum past the end has no effect",
          withExtras(kFourMonths, {.lumpSums = {lumpAt(2, 0), lumpAt(50, 100000)}}),
          4,
@@ -150,6 +150,17 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
          2513,
          {.paymentKept = PaymentKept::NoneBeforeTheLast},
          {false},
+         false},
+        {"under Lower the payment an extra with every payment from the first keeps the payment",
+         withExtras(kTenThousand, {.everyPayment = 10000, .effect = ExtraEffect::LowerPayment}),
+         11,
+         {{1, 96066, 10000, 5000, 91066, 908934}, {11, 68917, 0, 343, 68574, 0}},
+         29577,
+         {.payments = 1,
+          .time = {.months = 1},
+          .paymentKept = PaymentKept::EveryPaymentOnly,
+          .extraPaid = 100000},
+         {},
          false},
         {"the payment lowered after each of two lump sums repays the loan in its year",
          withExtras(kTenThousand, {.lumpSums = {lumpAt(7, 200000), lumpAt(3, 100000)},
@@ -170,8 +181,14 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
         const ScheduleOutcome outcome = buildSchedule(c.loan);
         ASSERT_TRUE(outcome.schedule) << outcome.message;
         const Schedule& schedule = *outcome.schedule;
-        expectConsistent(schedule);
+        expectConsistent(schedule, {.extras = true});
         ASSERT_EQ(schedule.rows.size(), c.rows);
+        // Where the payment never fell, every payment but the last is the scheduled one beside
+        // its extra.
+        for (std::size_t i = 0; !c.savings.payment && i + 1 < schedule.rows.size(); ++i) {
+            const ScheduleAmounts& a = schedule.rows[i].amounts;
+            ASSERT_EQ(a.paid - a.extra, schedule.scheduledPaymentCents) << schedule.rows[i].number;
+        }
         for (const Row& expected : c.checked) {
             SCOPED_TRACE(expected.number);
             const ScheduleAmounts& a =
@@ -187,7 +204,7 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
         ExtraSavings savings = c.savings;
         if (c.loan.extras.effect == ExtraEffect::LowerPayment) {
             // Worked out against the loan without extras, whose interest is the schedule's own.
-            const Schedule without = *buildSchedule(withExtras(c.loan, {})).schedule;
+            const Schedule without = built(withExtras(c.loan, {}));
             savings.interest = without.totals.interest - c.interest;
         }
         EXPECT_EQ(schedule.extras->savings, savings);
@@ -199,10 +216,10 @@ TEST(ExtraPayments, RowsFollowTheRulesAgainstHandWorkedCents) {
 TEST(ExtraPayments, SavingsCountTimeAndTheLastDateAgainstTheLoanWithout) {
     // 30 years weekly: $100,000 at 6 %, 138.26 a week, with $50 more every week.
     Loan loan{100000, 6, 138.26, 30, Period::Weekly, CivilDate{2027, 1, 4}, {}};
-    const Schedule without = *buildSchedule(loan).schedule;
+    const Schedule without = built(loan);
     loan.extras.everyPayment = 5000;
-    const Schedule with = *buildSchedule(loan).schedule;
-    expectConsistent(with);
+    const Schedule with = built(loan);
+    expectConsistent(with, {.extras = true});
     const ExtraSavings& savings = with.extras->savings;
     EXPECT_EQ(savings.payments, static_cast<int>(without.rows.size() - with.rows.size()));
     EXPECT_GT(savings.payments, 52 * 5);
@@ -224,13 +241,13 @@ TEST(ExtraPayments, LumpSumsAtADateComeWithTheFirstPaymentOnOrAfterIt) {
                             {CivilDate{2027, 3, 31}, 200},  // on a payment's day
                             {CivilDate{2026, 5, 5}, 400},   // before the first: the first
                             {CivilDate{2030, 1, 1}, 800}};  // after the last: never
-    const Schedule schedule = *buildSchedule(loan).schedule;
+    const Schedule schedule = built(loan);
     EXPECT_EQ(schedule.rows[0].amounts.extra, 400);
     EXPECT_EQ(schedule.rows[2].amounts.extra, 300);
     EXPECT_EQ(schedule.extras->lumpSumsPaid, (std::vector<bool>{true, true, true, false}));
     // Without dates, a lump sum at a date has no payment to come with.
     loan.firstPaymentDate.reset();
-    const Schedule undated = *buildSchedule(loan).schedule;
+    const Schedule undated = built(loan);
     EXPECT_EQ(undated.totals.extra, 0);
     EXPECT_EQ(undated.extras->lumpSumsPaid, (std::vector<bool>(4, false)));
 }
@@ -247,8 +264,7 @@ TEST(ExtraPayments, FaultsOfTheLoanOrThePlanGiveTheirMessage) {
               withArguments(messages::kExtraPaymentNumber, {"100001"}));
     // A plan of zeros is no plan: nothing to check, nothing to show.
     const Schedule zeros =
-        *buildSchedule(withExtras(kFourMonths, {.everyYearAt = 4, .lumpSums = {lumpAt(9, 0)}}))
-             .schedule;
+        built(withExtras(kFourMonths, {.everyYearAt = 4, .lumpSums = {lumpAt(9, 0)}}));
     EXPECT_FALSE(zeros.extras);
 }
 
@@ -314,6 +330,10 @@ TEST(ExtraPayments, ThePlanIsReadStrictlyOrTheFirstFaultSaysWhichEntryAndWhy) {
         {"payment 100,001", lumps({{"100001", "5"}}), std::nullopt,
          "Lump sum 1, payment or date: " +
              withArguments(messages::kExtraPaymentNumber, {"100001"})},
+        {"the twelfth payment of a monthly year, its last",
+         {.everyYear = "1", .everyYearAt = "12"},
+         ExtraPayments{.everyYear = 100, .everyYearAt = 12},
+         ""},
         {"the thirteenth payment of a monthly year",
          {.everyYearAt = "13"},
          std::nullopt,
@@ -345,6 +365,20 @@ TEST(ExtraPayments, ThePlanIsReadStrictlyOrTheFirstFaultSaysWhichEntryAndWhy) {
               std::string("Lump sum 1001, payment or date: ") + messages::kTooManyLumpSums.text);
     many.lumpSums.pop_back();
     EXPECT_EQ(readExtraPayments(many, Period::Monthly, kSettings).extras->lumpSums.size(), 1000U);
+    // A row that cannot be read is still one of the lump sums typed.
+    ExtraPaymentsText oneFaulty = many;
+    oneFaulty.lumpSums.front().at = "x";
+    oneFaulty.lumpSums.push_back({"1", "1"});
+    const ExtraPaymentsReading counted = readExtraPayments(oneFaulty, Period::Monthly, kSettings);
+    ASSERT_EQ(counted.faults.size(), 2U);
+    EXPECT_EQ(counted.faults[0].lumpSum, 0U);
+    EXPECT_EQ(counted.faults[1].lumpSum, 1000U);
+    EXPECT_EQ(counted.faults[1].reason, messages::kTooManyLumpSums.text);
+    // Each row's lump sum in the plan, which the window's notes follow.
+    EXPECT_EQ(readExtraPayments(lumps({{"7", "50"}, {" ", "\t"}, {"2030-02-28", "1"}}),
+                                Period::Monthly, kSettings)
+                  .lumpSumOfRow,
+              (std::vector<std::optional<std::size_t>>{0, std::nullopt, 1}));
     // The front end's own way of writing dates.
     const DateReader dayMonthYear = [](std::string_view text) -> std::optional<CivilDate> {
         return text == "28.02.2030" ? std::optional(CivilDate{2030, 2, 28}) : std::nullopt;
@@ -453,18 +487,17 @@ TEST(ExtraPayments, SavingsReadAsASentence) {
 }
 
 TEST(ExtraPayments, TheExtraColumnComesWithExtrasOnly) {
-    const std::string plain =
-        scheduleCsv(*buildSchedule(kFourMonths).schedule, ScheduleView::Payments);
+    const std::string plain = scheduleCsv(built(kFourMonths), ScheduleView::Payments);
     EXPECT_EQ(plain.substr(0, plain.find('\r')), "number,payment,interest,principal,balance");
     Loan dated = withExtras(kFourMonths, {.lumpSums = {lumpAt(2, 50000)}});
     dated.firstPaymentDate = CivilDate{2027, 1, 1};
-    const std::string csv = scheduleCsv(*buildSchedule(dated).schedule, ScheduleView::Payments);
+    const std::string csv = scheduleCsv(built(dated), ScheduleView::Payments);
     EXPECT_EQ(csv,
               "number,date,payment,extra,interest,principal,balance\r\n"
               "1,2027-01-01,256.28,0.00,10.00,246.28,753.72\r\n"
               "2,2027-02-01,756.28,500.00,7.54,748.74,4.98\r\n"
               "3,2027-03-01,5.03,0.00,0.05,4.98,0.00\r\n");
-    const std::string yearly = scheduleCsv(*buildSchedule(dated).schedule, ScheduleView::Yearly);
+    const std::string yearly = scheduleCsv(built(dated), ScheduleView::Yearly);
     EXPECT_EQ(yearly.substr(yearly.find('\n') + 1),
               "1,1,3,2027-01-01,2027-03-01,1017.59,500.00,17.59,1000.00,0.00\r\n");
 }
@@ -509,7 +542,7 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
             .everyYearAt = count(1, periodsPerYear(loan.period)),
             .lumpSums = {lumpAt(count(1, 400), 0)},
             .effect = count(0, 1) == 1 ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm};
-        const Schedule same = *buildSchedule(zeros).schedule;
+        const Schedule same = built(zeros);
         EXPECT_EQ(same.rows, plain.schedule->rows);
         EXPECT_EQ(same.totals, plain.schedule->totals);
         EXPECT_EQ(same.years, plain.schedule->years);
@@ -525,11 +558,11 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
         more.extras.everyYear += cents(loan.amountUnits / 50);
         more.extras.lumpSums.push_back(lumpAt(count(1, 200), cents(loan.amountUnits / 10)));
         for (const Loan* planned : {&less, &more}) {
-            const Schedule schedule = *buildSchedule(*planned).schedule;
-            expectConsistent(schedule);
+            const Schedule schedule = built(*planned);
+            expectConsistent(schedule, {.extras = true});
         }
-        const Schedule fewer = *buildSchedule(less).schedule;
-        const Schedule most = *buildSchedule(more).schedule;
+        const Schedule fewer = built(less);
+        const Schedule most = built(more);
         EXPECT_LE(fewer.totals.interest, plain.schedule->totals.interest);
         EXPECT_LE(most.totals.interest, fewer.totals.interest);
         EXPECT_LE(most.rows.size(), fewer.rows.size());
@@ -537,8 +570,8 @@ TEST(ExtraPayments, PropertiesHoldOverManyLoans) {
         // The payment lowered ends the loan no later than without extras.
         Loan lowered = more;
         lowered.extras.effect = ExtraEffect::LowerPayment;
-        const Schedule fallen = *buildSchedule(lowered).schedule;
-        expectConsistent(fallen);
+        const Schedule fallen = built(lowered);
+        expectConsistent(fallen, {.extras = true});
         EXPECT_LE(fallen.rows.size(), plain.schedule->rows.size());
     }
     EXPECT_GT(checked, 200);

@@ -23,6 +23,7 @@
 #include "calc/schedule_progress.h"
 #include "tests/support/calc_cases.h"
 #include "tests/support/format_settings.h"
+#include "tests/support/schedule_cases.h"
 
 namespace plimsa {
 namespace {
@@ -37,37 +38,8 @@ constexpr double kInterestBelowHalfACent = 0.00001;
 const ValueWriters kIsoWriters{.date = [](const CivilDate& date) { return isoDateText(date); },
                                .amount = [](Cents cents) { return centsFormat(cents, kSettings); }};
 
-Schedule built(const Loan& loan) {
-    ScheduleOutcome outcome = buildSchedule(loan);
-    EXPECT_EQ(outcome.message, "");
-    if (!outcome.schedule) {
-        ADD_FAILURE() << "no schedule";
-        return Schedule{};
-    }
-    return std::move(*outcome.schedule);
-}
-
-// The sums and the balance that every schedule must keep, whatever its terms.
-void expectConsistent(const Schedule& schedule) {
-    ASSERT_FALSE(schedule.rows.empty());
-    Cents balance = schedule.amountCents;
-    ScheduleAmounts totals;
-    for (const ScheduleRow& row : schedule.rows) {
-        ASSERT_EQ(row.amounts.paid, row.amounts.interest + row.amounts.principal) << row.number;
-        balance -= row.amounts.principal;
-        ASSERT_EQ(row.amounts.balance, balance) << row.number;
-        totals.paid += row.amounts.paid;
-        totals.interest += row.amounts.interest;
-        totals.principal += row.amounts.principal;
-    }
-    EXPECT_EQ(schedule.rows.back().amounts.balance, 0);
-    EXPECT_EQ(schedule.totals, totals);
-    EXPECT_EQ(schedule.totals.principal, schedule.amountCents);
-    for (std::size_t i = 0; i + 1 < schedule.rows.size(); ++i) {
-        ASSERT_EQ(schedule.rows[i].amounts.paid, schedule.scheduledPaymentCents)
-            << schedule.rows[i].number;
-    }
-}
+using test_support::built;
+using test_support::expectConsistent;
 
 TEST(Schedule, A30YearMonthlyLoanAt6PercentPays59955359TimesThen60000) {
     const Schedule schedule = built({100000, 6, 599.55, 30, Period::Monthly, {}});
@@ -412,30 +384,25 @@ TEST(ScheduleFromEntries, ReadsTheLoanAsTheCalculateCommandDoes) {
 TEST(ScheduleFromEntries, FieldsWithoutACalculatedLoanSaySo) {
     struct Case {
         const char* name;
-        SolveFor solveFor;
-        const char* amount;
-        const char* rate;
-        const char* payment;
-        const char* years;
+        test_support::TypedEntries typed;
     };
+    constexpr auto kMonthly = Period::Monthly;
     const Case cases[] = {
-        {"nothing typed", SolveFor::Payment, "", "", "", "30"},
-        {"the unknown emptied by a later edit", SolveFor::Payment, "$100,000.00", "6.00%", "",
-         "30"},
-        {"years given but empty", SolveFor::Payment, "$100,000.00", "6.00%", "$599.55", ""},
-        {"a payment that is no number", SolveFor::Years, "$100,000.00", "6.00%", "abc", ""},
-        {"years that are no plain number", SolveFor::Payment, "$100,000.00", "6.00%", "$599.55",
-         "30 years"},
-        {"rate 0", SolveFor::Years, "$100,000.00", "0", "$599.55", ""},
+        {"nothing typed", {SolveFor::Payment, kMonthly, "", "", "", "30"}},
+        {"the unknown emptied by a later edit",
+         {SolveFor::Payment, kMonthly, "$100,000.00", "6.00%", "", "30"}},
+        {"years given but empty",
+         {SolveFor::Payment, kMonthly, "$100,000.00", "6.00%", "$599.55", ""}},
+        {"a payment that is no number",
+         {SolveFor::Years, kMonthly, "$100,000.00", "6.00%", "abc", ""}},
+        {"years that are no plain number",
+         {SolveFor::Payment, kMonthly, "$100,000.00", "6.00%", "$599.55", "30 years"}},
+        {"rate 0", {SolveFor::Years, kMonthly, "$100,000.00", "0", "$599.55", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryEntries entries;
-        entries.setSolveFor(c.solveFor);
-        entries.setText(Field::Amount, c.amount);
-        entries.setText(Field::Rate, c.rate);
-        entries.setText(Field::Payment, c.payment);
-        entries.setText(Field::Years, c.years);
+        test_support::prepare(entries, c.typed);
         const ScheduleOutcome outcome = scheduleFromEntries(entries, kSettings);
         EXPECT_FALSE(outcome.schedule);
         EXPECT_EQ(outcome.message, messages::kNoLoan.text);

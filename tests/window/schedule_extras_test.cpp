@@ -308,6 +308,30 @@ TEST_F(ScheduleExtrasTest, ALumpSumThatPaysNothingSaysWhyInItsRow) {
     EXPECT_EQ(model().rowTexts(11).at(2), "$0.00");
 }
 
+// Which row became which lump sum is the reading's to say: an emptied row between two lump sums
+// has no note and moves none, and a row of other spaces is no place, named in its own row.
+TEST_F(ScheduleExtrasTest, EachNoteStaysInItsRowAroundARowWithoutALumpSum) {
+    showExtras();
+    addLumpSum("12", "5000");
+    addLumpSum("13", "5000");
+    addLumpSum("400", "1000");
+    lumpSums()->item(1, 0)->setText("");
+    lumpSums()->item(1, 1)->setText("");
+    const QString neverReached = QString(messages::kExtraNeverReachedLumpSum.text).arg(400);
+    EXPECT_EQ(lumpSumNote(0), "");
+    EXPECT_EQ(lumpSumNote(1), "");
+    EXPECT_EQ(lumpSumNote(2), neverReached);
+
+    const QString ideographicSpace(QChar(0x3000));
+    lumpSums()->item(1, 0)->setText(ideographicSpace);
+    EXPECT_EQ(lumpSumNote(1).toStdString(),
+              withArguments(messages::kLumpSumPlace, {ideographicSpace.toStdString()}));
+    EXPECT_EQ(lumpSumNote(2), "");  // the plan is left out while a fault stands
+    lumpSums()->item(1, 0)->setText("");
+    EXPECT_EQ(lumpSumNote(1), "");
+    EXPECT_EQ(lumpSumNote(2), neverReached);
+}
+
 TEST_F(ScheduleExtrasTest, AnExtraFromAPaymentPastTheEndSaysSoBesideIt) {
     showExtras();
     type(field("everypaymented"), "50");
