@@ -17,6 +17,10 @@
 #
 # The X servers are started as the user running the script, each on a display it picks itself
 # (-displayfd: no race for a free number), with a cookie of its own in a private Xauthority file;
+#   bench_under_xvfb KIND SCRIPT ARGS...  a benchmark's runs (SCRIPT again, PLIMSA_BENCH_INNER=1)
+#                                  under an X server, with settings of their own, summarised
+#   use_ccache                     the compiler cache for the builds; sets ccache_args for CMake
+#   configure_sanitizer_build      configures build-asan/ (clang, sanitizers, the fuzz targets)
 # nothing here needs a world-writable /tmp beyond what the X server itself creates as that user.
 
 as_root() {
@@ -182,4 +186,43 @@ wine_prefix_make() {
     cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$fonts/" &&
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
       >/dev/null
+}
+
+# Debian's ccache in front of every compiler, its cache in the user's cache folder (or
+# CCACHE_DIR). Paths inside the clone are hashed relative to it, so that a fresh clone of the
+# same sources finds what an earlier one compiled. Sets ccache_args, the CMake arguments.
+use_ccache() {
+  ccache_args=()
+  command -v ccache >/dev/null 2>&1 || return 0
+  local repo
+  repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/plimsa/ccache}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$repo}
+  # The build folder's own path left out of the key as well: only the debug information's
+  # compile folder may then name another clone's, which no test reads.
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  ccache_args=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+}
+
+# The clang build under AddressSanitizer and UndefinedBehaviorSanitizer, which also holds the
+# libFuzzer targets over the same engine: CI's sanitizer stage builds and tests it all,
+# scripts/fuzz.sh builds only the fuzz targets when run alone.
+configure_sanitizer_build() {
+  use_ccache
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_SANITIZE=ON \
+    -DPLIMSA_FUZZ=ON -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF "${ccache_args[@]}" >/dev/null
+}
+
+# SCRIPT prints "NAME VALUE..." lines for bench/summarise.py KIND; its settings go to a folder
+# of their own (the machine's and the user's), never to the real ones.
+bench_under_xvfb() {
+  local kind=$1 script=$2 summarise
+  shift 2
+  summarise="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/bench/summarise.py"
+  (
+    settings=$(mktemp -d "${TMPDIR:-/tmp}/plimsa-settings.XXXXXX") || exit 1
+    trap 'rm -rf "$settings"' EXIT
+    export XDG_CONFIG_DIRS=$settings/machine XDG_CONFIG_HOME=$settings/user
+    PLIMSA_BENCH_INNER=1 with_xvfb 1920x1080 -- bash "$script" "$@" | python3 "$summarise" "$kind"
+  )
 }
