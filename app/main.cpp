@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     // Created hidden right after the main window; the "?" button shows it.
     plimsa::TAboutForm aboutForm;
 #ifdef PLIMSA_FIRST_PAINT_PROBE
-    plimsa::installFirstPaintProbe(&form);  // the start-up benchmark's, in benchmark builds only
+    plimsa::installFirstPaintProbe(&form);  // bench/'s copy of the program only
 #endif
     form.show();
     return application.exec();

@@ -4,7 +4,8 @@
 # stage, result and time ends the run, and the exit status is non-zero if any stage failed.
 #   format      clang-format over every C++ file; every translation up to date with the
 #               program's texts, with no unfinished or obsolete entry
-#   build       the g++ build (warnings are errors) and every test under CTest
+#   build       the g++ build with Debian's hardening flags (warnings are errors) and every test
+#               under CTest but the checks on a real X server
 #   tidy        clang-tidy (.clang-tidy) over the sources, on the g++ build's compile commands
 #   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, every test
 #   package     the Debian packages, checked with dpkg-deb and lintian, installed apart from

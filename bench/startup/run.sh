@@ -33,6 +33,6 @@ measure() {  # program -> "ms kib"
   echo "$(sed -n 's/^first paint: \([0-9.]*\) ms$/\1/p' <<<"$out") $(sed -n 's/^rss //p' <<<"$out")"
 }
 for _ in $(seq "$runs"); do
-  echo "plimsa $(measure "$build/app/plimsa")"
+  echo "plimsa $(measure "$build/bench/startup/plimsa_with_first_paint_probe")"
   echo "bare $(measure "$build/bench/startup/plimsa_bare_window")"
 done
