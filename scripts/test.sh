@@ -23,9 +23,10 @@ scripts/setup.sh || exit 1
 stage_format() {
   scripts/check.sh format translations
 }
-# The developer's loop's build and tests, then the checks on a real X server.
+# The developer's loop's build and tests. The checks on a real X server run once, in the
+# sanitizer build, which sees more.
 stage_build() {
-  scripts/check.sh build tests && ctest --test-dir build --output-on-failure -R '^xvfb\.'
+  scripts/check.sh build tests
 }
 stage_tidy() {
   scripts/tidy.sh
