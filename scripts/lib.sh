@@ -3,7 +3,10 @@
 #
 #   as_root CMD...                 CMD as root: directly, through sudo, or a plain failure
 #   ensure_packages PKG...         installs the Debian packages that are missing
-#   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own
+#   require_tools TOOL...          fails, saying which is missing, unless every TOOL is installed
+#                                  (a check runs `require_tools … || exit 77`: skipped)
+#   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own;
+#                                  fails if the real settings files changed meanwhile
 #   xvfb_start WxH [ARGS]          an X server for the rest of the script; xvfb_stop ends it
 #   xvfb_allow_user USER           lets another local user's programs use that server
 #   within SECONDS CMD...          runs CMD until it succeeds, for at most SECONDS
@@ -14,13 +17,13 @@
 #   window_geometry ID             prints "x y width height" of a window on the screen
 #   wine_env                       Wine's environment for the checks: quiet, no Mono or Gecko
 #   wine_prefix_make               makes WINEPREFIX a Windows machine with the windows' fonts
-#
-# The X servers are started as the user running the script, each on a display it picks itself
-# (-displayfd: no race for a free number), with a cookie of its own in a private Xauthority file;
 #   bench_under_xvfb KIND SCRIPT ARGS...  a benchmark's runs (SCRIPT again, PLIMSA_BENCH_INNER=1)
 #                                  under an X server, with settings of their own, summarised
 #   use_ccache                     the compiler cache for the builds; sets ccache_args for CMake
 #   configure_sanitizer_build      configures build-asan/ (clang, sanitizers, the fuzz targets)
+#
+# The X servers are started as the user running the script, each on a display it picks itself
+# (-displayfd: no race for a free number), with a cookie of its own in a private Xauthority file;
 # nothing here needs a world-writable /tmp beyond what the X server itself creates as that user.
 
 as_root() {
@@ -45,6 +48,23 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
       "${missing[@]}" >/dev/null
+}
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+      return 1
+    fi
+  done
+}
+
+# The program's real settings, the machine's and the user's: what no check or benchmark may
+# change. Prints each file with its size and time; nothing when there is none.
+real_settings_state() {
+  find /etc/xdg/KestrinSoftware "${HOME:-/nonexistent}/.config/KestrinSoftware" -type f \
+    -printf '%p %s %T@\n' 2>/dev/null | sort
 }
 
 # Starts Xvfb with a screen of WxH pixels (24-bit colour) and any further server arguments;
@@ -97,13 +117,18 @@ with_xvfb() {
     shift
   done
   [ "${1:-}" = -- ] && shift
+  local settings_before
+  settings_before=$(real_settings_state)
   (
     trap xvfb_stop EXIT
     trap 'exit 143' TERM INT HUP
     xvfb_start "$size" "${args[@]}" || exit 1
     # A subshell again, so that CMD's own traps leave the server's clean-up alone.
     ("$@")
-  )
+  ) || return
+  [ "$(real_settings_state)" = "$settings_before" ] && return 0
+  echo "FAIL: the real settings (/etc/xdg/KestrinSoftware or ~/.config/KestrinSoftware) changed" >&2
+  return 1
 }
 
 # A server access rule for USER's programs (Linux reads the peer's credentials from the socket).
