@@ -15,6 +15,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -72,7 +73,7 @@ def main():
     wanted = re.compile(pattern)
     units = []
     for entry in commands:
-        arguments = entry.get("arguments") or entry["command"].split()
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
         entry.pop("command", None)
         entry["arguments"] = without_precompiled_header(arguments)
         if "-o" in arguments[:-1]:
