@@ -226,6 +226,9 @@ use_ccache() {
   # The build folder's own path left out of the key as well: only the debug information's
   # compile folder may then name another clone's, which no test reads.
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  # Compiles that use build/'s precompiled headers are cached only so (the sources use no
+  # __DATE__ or __TIME__: g++ -Wdate-time, an error there, would say so).
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros
   ccache_args=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 }
 
