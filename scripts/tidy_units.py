@@ -21,24 +21,19 @@ import sys
 
 
 def without_precompiled_header(arguments):
-    kept = []
+    """The arguments without g++'s precompiled header, and the headers it left out."""
+    kept, headers = [], []
     skip = 0
     for i, argument in enumerate(arguments):
         if skip:
             skip -= 1
             continue
         if argument == "-include" and i + 1 < len(arguments) and "cmake_pch" in arguments[i + 1]:
+            headers.append(arguments[i + 1])
             skip = 1
-        elif argument == "-Xclang" and arguments[i + 1 : i + 3] and arguments[i + 1] in (
-            "-include-pch",
-            "-include",
-        ):
-            skip = 3  # -Xclang -include-pch -Xclang FILE
-        elif argument == "-Winvalid-pch":
-            pass
-        else:
+        elif argument != "-Winvalid-pch":
             kept.append(argument)
-    return kept
+    return kept, headers
 
 
 def deps_of(build, targets):
@@ -75,18 +70,20 @@ def main():
     for entry in commands:
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         entry.pop("command", None)
-        entry["arguments"] = without_precompiled_header(arguments)
+        entry["arguments"], precompiled = without_precompiled_header(arguments)
+        # The precompiled header is built by ninja as HEADER.gch; the unit's own header list
+        # leaves out all that header includes.
+        entry["precompiled"] = [os.path.relpath(h + ".gch", build) for h in precompiled]
         if "-o" in arguments[:-1]:
             entry.setdefault("output", arguments[arguments.index("-o") + 1])
         if wanted.search(entry["file"]):
             units.append(entry)
     os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(out_dir, "compile_commands.json"), "w", encoding="utf-8") as f:
-        json.dump(commands, f, indent=1)
+        json.dump([{k: v for k, v in e.items() if k != "precompiled"} for e in commands], f, indent=1)
 
     deps = deps_of(build, [u["output"] for u in units if "output" in u])
-    precompiled = [d for ds in deps.values() for d in ds if d.endswith((".gch", ".pch"))]
-    deps.update(deps_of(build, sorted(set(precompiled))))
+    deps.update(deps_of(build, sorted({p for u in units for p in u["precompiled"]})))
     digests = {}
 
     def digest(path):
@@ -108,12 +105,11 @@ def main():
         key.update(salt.encode())
         inputs = {file}
         for unit in entries:
-            listed = deps.get(unit.get("output"))
-            if listed is None:
+            lists = [deps.get(path) for path in [unit.get("output"), *unit["precompiled"]]]
+            if None in lists:
                 break
-            inputs.update(listed)
-            for path in listed:
-                inputs.update(deps.get(path, []))
+            for listed in lists:
+                inputs.update(listed)
             key.update(json.dumps([unit["directory"], unit["arguments"]]).encode())
         else:
             for line in sorted(digest(p) for p in inputs):
