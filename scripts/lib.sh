@@ -63,8 +63,10 @@ require_tools() {
 # The program's real settings, the machine's and the user's: what no check or benchmark may
 # change. Prints each file with its size and time; nothing when there is none.
 real_settings_state() {
-  find /etc/xdg/KestrinSoftware "${HOME:-/nonexistent}/.config/KestrinSoftware" -type f \
-    -printf '%p %s %T@\n' 2>/dev/null | sort
+  local folder
+  for folder in /etc/xdg/KestrinSoftware "${HOME:-/nonexistent}/.config/KestrinSoftware"; do
+    [ ! -d "$folder" ] || find "$folder" -type f -printf '%p %s %T@\n'
+  done | sort
 }
 
 # Starts Xvfb with a screen of WxH pixels (24-bit colour) and any further server arguments;
