@@ -2,7 +2,8 @@
 # Configures and builds Plimsa in build/ (Ninja, warnings as errors) as Debian builds a package:
 # the distribution's hardening flags (fortify, stack protector, relro, bindnow, PIE), the build
 # type None so that only those flags count (-O2 -g), installed under /usr. The tests run on
-# these very binaries, and scripts/package.sh packs them.
+# these very binaries, and scripts/package.sh packs them. The compiler runs through ccache, and
+# the Qt and GoogleTest headers are precompiled (cmake/precompiled_headers.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh

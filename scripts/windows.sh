@@ -4,6 +4,7 @@
 # every test under Wine (the engine's tables, plimsa-calc's cases, the window suite on Qt's
 # offscreen platform, the real window on Xvfb); makes the two downloads, the portable zip and
 # the installer, and checks the installer under Wine. scripts/setup.sh installs what it needs.
+# The compiler runs through ccache (scripts/lib.sh).
 #
 # The static Qt comes from scripts/qt-mingw.sh: unpacked from PLIMSA_QT_MINGW_ARCHIVE when that
 # names a prebuilt archive, otherwise built from Debian's sources once (about half an hour).
