@@ -3,7 +3,7 @@
 # the distribution's hardening flags (fortify, stack protector, relro, bindnow, PIE), the build
 # type None so that only those flags count (-O2 -g), installed under /usr. The tests run on
 # these very binaries, and scripts/package.sh packs them. The compiler runs through ccache, and
-# the Qt and GoogleTest headers are precompiled (cmake/precompiled_headers.cmake).
+# the window tests' Qt and GoogleTest headers are precompiled (cmake/precompiled_headers.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
