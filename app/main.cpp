@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     // The About window is built when "?" first asks for it.
     plimsa::TForm1 form(settings);
 #ifdef PLIMSA_FIRST_PAINT_PROBE
-    plimsa::installFirstPaintProbe(&form);  // the start-up benchmark's, in benchmark builds only
+    plimsa::installFirstPaintProbe(&form);  // bench/'s copy of the program only
 #endif
     form.show();
     return application.exec();

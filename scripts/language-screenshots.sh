@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 out=${1:?"usage: $0 OUTPUT_DIR [BUILD_DIR]"}
 build=${2:-build}
-tool=$build/bench/plimsa_language_screenshot
+tool=$build/tests/xvfb/plimsa_language_screenshot
 [ -x "$tool" ] || cmake --build "$build" -j2 --target plimsa_language_screenshot
 mkdir -p "$out"
 

@@ -3,8 +3,12 @@
 #
 #   as_root CMD...                 CMD as root: directly, through sudo, or a plain failure
 #   ensure_packages PKG...         installs the Debian packages that are missing
-#   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own
+#   require_tools TOOL...          fails, saying which is missing, unless every TOOL is installed
+#                                  (a check runs `require_tools … || exit 77`: skipped)
+#   with_xvfb WxH [ARGS] -- CMD... CMD (a program or a shell function) with an X server of its own;
+#                                  fails if the real settings files changed meanwhile
 #   xvfb_start WxH [ARGS]          an X server for the rest of the script; xvfb_stop ends it
+#   start_window_manager MANAGER   starts it on the X server and waits until it is in charge
 #   xvfb_allow_user USER           lets another local user's programs use that server
 #   within SECONDS CMD...          runs CMD until it succeeds, for at most SECONDS
 #   wait_for_window [--any] TITLE [SECONDS]   prints the id of the window titled TITLE
@@ -14,6 +18,10 @@
 #   window_geometry ID             prints "x y width height" of a window on the screen
 #   wine_env                       Wine's environment for the checks: quiet, no Mono or Gecko
 #   wine_prefix_make               makes WINEPREFIX a Windows machine with the windows' fonts
+#   bench_under_xvfb KIND SCRIPT ARGS...  a benchmark's runs (SCRIPT again, PLIMSA_BENCH_INNER=1)
+#                                  under an X server, with settings of their own, summarised
+#   use_ccache                     the compiler cache for the builds; sets ccache_args for CMake
+#   configure_sanitizer_build      configures build-asan/ (clang, sanitizers, the fuzz targets)
 #
 # The X servers are started as the user running the script, each on a display it picks itself
 # (-displayfd: no race for a free number), with a cookie of its own in a private Xauthority file;
@@ -41,6 +49,25 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
       "${missing[@]}" >/dev/null
+}
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+      return 1
+    fi
+  done
+}
+
+# The program's real settings, the machine's and the user's: what no check or benchmark may
+# change. Prints each file with its size and time; nothing when there is none.
+real_settings_state() {
+  local folder
+  for folder in /etc/xdg/KestrinSoftware "${HOME:-/nonexistent}/.config/KestrinSoftware"; do
+    [ ! -d "$folder" ] || find "$folder" -type f -printf '%p %s %T@\n'
+  done | sort
 }
 
 # Starts Xvfb with a screen of WxH pixels (24-bit colour) and any further server arguments;
@@ -93,18 +120,35 @@ with_xvfb() {
     shift
   done
   [ "${1:-}" = -- ] && shift
+  local settings_before
+  settings_before=$(real_settings_state)
   (
     trap xvfb_stop EXIT
     trap 'exit 143' TERM INT HUP
     xvfb_start "$size" "${args[@]}" || exit 1
     # A subshell again, so that CMD's own traps leave the server's clean-up alone.
     ("$@")
-  )
+  ) || return
+  [ "$(real_settings_state)" = "$settings_before" ] && return 0
+  echo "FAIL: the real settings (/etc/xdg/KestrinSoftware or ~/.config/KestrinSoftware) changed" >&2
+  return 1
 }
 
 # A server access rule for USER's programs (Linux reads the peer's credentials from the socket).
 xvfb_allow_user() {
   xhost "+si:localuser:$1" >/dev/null
+}
+
+# Starts the window manager MANAGER and waits until it is in charge (it names itself on the root
+# window); sets window_manager_pid for the caller to end it.
+start_window_manager() {
+  "$1" >/dev/null 2>&1 &
+  window_manager_pid=$!
+  local _
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
 }
 
 # Runs CMD every tenth of a second until it succeeds, for at most SECONDS.
@@ -182,4 +226,46 @@ wine_prefix_make() {
     cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$fonts/" &&
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
       >/dev/null
+}
+
+# Debian's ccache in front of every compiler, its cache in the user's cache folder (or
+# CCACHE_DIR). Paths inside the clone are hashed relative to it, so that a fresh clone of the
+# same sources finds what an earlier one compiled. Sets ccache_args, the CMake arguments.
+use_ccache() {
+  ccache_args=()
+  command -v ccache >/dev/null 2>&1 || return 0
+  local repo
+  repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/plimsa/ccache}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$repo}
+  # The build folder's own path left out of the key as well: only the debug information's
+  # compile folder may then name another clone's, which no test reads.
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  # Compiles that use build/'s precompiled headers are cached only so (the sources use no
+  # __DATE__ or __TIME__: g++ -Wdate-time, an error there, would say so).
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros
+  ccache_args=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+}
+
+# The clang build under AddressSanitizer and UndefinedBehaviorSanitizer, which also holds the
+# libFuzzer targets over the same engine: CI's sanitizer stage builds and tests it all,
+# scripts/fuzz.sh builds only the fuzz targets when run alone.
+configure_sanitizer_build() {
+  use_ccache
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_SANITIZE=ON \
+    -DPLIMSA_FUZZ=ON -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF "${ccache_args[@]}" >/dev/null
+}
+
+# SCRIPT prints "NAME VALUE..." lines for bench/summarise.py KIND; its settings go to a folder
+# of their own (the machine's and the user's), never to the real ones.
+bench_under_xvfb() {
+  local kind=$1 script=$2 summarise
+  shift 2
+  summarise="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/bench/summarise.py"
+  (
+    settings=$(mktemp -d "${TMPDIR:-/tmp}/plimsa-settings.XXXXXX") || exit 1
+    trap 'rm -rf "$settings"' EXIT
+    export XDG_CONFIG_DIRS=$settings/machine XDG_CONFIG_HOME=$settings/user
+    PLIMSA_BENCH_INNER=1 with_xvfb 1920x1080 -- bash "$script" "$@" | python3 "$summarise" "$kind"
+  )
 }

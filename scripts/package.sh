@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian packages in build-pkg/ (installed under /usr, with the distribution's
-# hardening flags): plimsa, the window, and plimsa-calc, the command line, which needs no Qt.
+# Builds the Debian packages from the g++ build in build/ (scripts/build.sh: installed under
+# /usr, with the distribution's hardening flags), the very binaries the tests ran on: plimsa,
+# the window, and plimsa-calc, the command line, which needs no Qt.
 # Checks them as a packager would: their control fields and contents with dpkg-deb, then
 # lintian, which must report no error and no warning (but the few accepted below) and no missing
 # hardening. Validates the menu entry and the metainfo, then installs both packages where the
@@ -29,26 +30,21 @@ echo "-- validating the menu entry and the metainfo"
 desktop-file-validate resources/linux/$app_id.desktop
 appstreamcli validate --no-net resources/linux/$app_id.metainfo.xml
 
-echo "-- building the packages with the distribution's hardening flags"
-# Fortify, stack protector, relro, bindnow and PIE; the build type None adds nothing of its own,
-# as in Debian's own builds. CMake reads no CPPFLAGS, so they go with the compiler's flags.
-flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" \
-  -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-pkg
-rm -f build-pkg/*.deb
-(cd build-pkg && cpack -G DEB >/dev/null)
+echo "-- packing the g++ build (build/), which the tests ran on"
+# scripts/build.sh builds with the distribution's hardening flags, installed under /usr; it only
+# brings build/ up to date when CI's build stage has built it already.
+scripts/build.sh
+rm -f build/*.deb
+(cd build && cpack -G DEB >/dev/null)
 debs=()
 for package in "${packages[@]}"; do
-  found=(build-pkg/"${package}"_*.deb)
+  found=(build/"${package}"_*.deb)
   if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
     fail "cpack made no single ${package}_*.deb"
   fi
   debs+=("${found[0]}")
 done
-[ "$(find build-pkg -maxdepth 1 -name '*.deb' | wc -l)" -eq ${#packages[@]} ] ||
+[ "$(find build -maxdepth 1 -name '*.deb' | wc -l)" -eq ${#packages[@]} ] ||
   fail "cpack made packages other than ${packages[*]}"
 window_deb=${debs[0]}
 calc_deb=${debs[1]}

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
   qt6-l10n-tools qt6-tools-dev python3
   xvfb xauth x11-utils x11-xserver-utils fonts-dejavu-core fonts-liberation2
-  locales clang-format clang-tidy
+  locales clang-format clang-tidy ccache
   g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xclip
   file dpkg-dev desktop-file-utils appstream xdotool man-db lintian
   poppler-utils openbox dbus at-spi2-core

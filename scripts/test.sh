@@ -4,31 +4,35 @@
 # stage, result and time ends the run, and the exit status is non-zero if any stage failed.
 #   format      clang-format over every C++ file; every translation up to date with the
 #               program's texts, with no unfinished or obsolete entry
-#   build       the g++ build (warnings are errors) and every test under CTest
+#   build       the g++ build with Debian's hardening flags (warnings are errors) and every test
+#               under CTest but the checks on a real X server
 #   tidy        clang-tidy (.clang-tidy) over the sources, on the g++ build's compile commands
-#   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, every test
-#   package     the Debian packages, checked with dpkg-deb and lintian, installed apart from
-#               the host (a private mount namespace) and run
-#   fuzz        each libFuzzer target for 60 seconds
+#   sanitizers  the clang build under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+#               fuzz targets: every test, the checks on a real X server among them
+#   package     the Debian packages of the g++ build, checked with dpkg-deb and lintian,
+#               installed apart from the host (a private mount namespace) and run
+#   fuzz        each libFuzzer target of the sanitizer build for 60 seconds, two at a time
 #   windows     the MinGW-w64 cross-build and its tests under Wine
+# Every compiler runs through ccache, its cache in the user's cache folder (scripts/lib.sh).
 # Usage: scripts/test.sh [stage ...]   (default: every stage, in this order)
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 scripts/setup.sh || exit 1
 
 stage_format() {
   scripts/check.sh format translations
 }
-# The developer's loop's build and tests, then the checks on a real X server.
+# The developer's loop's build and tests. The checks on a real X server run once, in the
+# sanitizer build, which sees more.
 stage_build() {
-  scripts/check.sh build tests && ctest --test-dir build --output-on-failure -R '^xvfb\.'
+  scripts/check.sh build tests
 }
 stage_tidy() {
   scripts/tidy.sh
 }
 stage_sanitizers() {
-  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPLIMSA_SANITIZE=ON \
-    -DPLIMSA_WERROR=ON -DPLIMSA_BENCHMARKS=OFF >/dev/null &&
+  configure_sanitizer_build &&
     cmake --build build-asan &&
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

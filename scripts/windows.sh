@@ -4,6 +4,7 @@
 # every test under Wine (the engine's tables, plimsa-calc's cases, the window suite on Qt's
 # offscreen platform, the real window on Xvfb); makes the two downloads, the portable zip and
 # the installer, and checks the installer under Wine. scripts/setup.sh installs what it needs.
+# The compiler runs through ccache (scripts/lib.sh).
 #
 # The static Qt comes from scripts/qt-mingw.sh: unpacked from PLIMSA_QT_MINGW_ARCHIVE when that
 # names a prebuilt archive, otherwise built from Debian's sources once (about half an hour).
@@ -12,6 +13,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 qt=$(scripts/qt-mingw.sh)
+use_ccache
 # A build folder configured without Qt (or with another Qt) starts afresh.
 if ! grep -qF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/" build-mingw/CMakeCache.txt 2>/dev/null; then
   rm -rf build-mingw
@@ -21,7 +23,7 @@ cmake -S . -B build-mingw -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DPLIMSA_BENCHMARKS=OFF -DPLIMSA_WERROR=ON >/dev/null
+  -DPLIMSA_BENCHMARKS=OFF -DPLIMSA_WERROR=ON "${ccache_args[@]}" >/dev/null
 cmake --build build-mingw
 cmake --build build-mingw --target windows_downloads
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-mingw/CMakeCache.txt)

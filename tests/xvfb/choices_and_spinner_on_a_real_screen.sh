@@ -9,19 +9,14 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1
-for tool in Xvfb xauth xdotool; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
+require_tools Xvfb xauth xdotool || exit 77
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 mkdir -p "$settings/KestrinSoftware"
 
 # Runs in a subshell of its own with the X server: fail ends it.
 drive() {
-  XDG_CONFIG_DIRS="$settings" LC_ALL=C.UTF-8 "$program" &
+  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" LC_ALL=C.UTF-8 "$program" &
   local pid=$! window open box
   trap "kill $pid 2>/dev/null || true" EXIT
   fail() { echo "FAIL: $*"; exit 1; }

@@ -1,17 +1,13 @@
 # shellcheck shell=bash
-# What the real-screen checks of the payment schedule share, sourced after scripts/lib.sh: the
-# tools they need, a stored loan of their own, and the program started on it with the loan
+# What the real-screen checks of the payment schedule share, sourced (it sources scripts/lib.sh):
+# the tools they need, a stored loan of their own, and the program started on it with the loan
 # calculated and its schedule open.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
 require_schedule_tools() {
   local tool
-  for tool in Xvfb xauth xdotool xclip; do
-    if ! command -v $tool >/dev/null; then
-      echo "SKIPPED: $tool is not installed"
-      exit 77
-    fi
-  done
+  require_tools Xvfb xauth xdotool xclip || exit 77
 }
 
 # $100,000 at 6 % over 30 years, monthly, the payment to be solved for: 360 payments, in a
@@ -22,6 +18,12 @@ store_example_loan() {
   mkdir -p "$settings/KestrinSoftware"
   printf '[General]\nAmt=100000\nRate=6\nPayment=\nYears=30\nPeriod=1\nSolveFor=3\n' \
     >"$settings/KestrinSoftware/Plimsa.ini"
+}
+
+# Both of the above: a check's start.
+prepare_example_schedule() {
+  require_schedule_tools
+  store_example_loan
 }
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -5,11 +5,10 @@
 # Usage: language_on_a_real_screen.sh PROGRAM LANGUAGE TS_FILE
 # Exits 77 (skipped) when Xvfb, xdotool, xclip or python3 is not installed.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/example_schedule.sh"
 program=$1 language=$2 ts=$3
 require_schedule_tools
-command -v python3 >/dev/null || { echo "SKIPPED: python3 is not installed"; exit 77; }
+require_tools python3 || exit 77
 store_example_loan
 
 # A text's translation in the .ts file, by its context and English text.

@@ -4,13 +4,9 @@
 # Usage: language_screenshots.sh BUILD_DIR. Exits 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib.sh"
 build=$1
-for tool in Xvfb xauth mcookie; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools Xvfb xauth mcookie || exit 77
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$root/scripts/language-screenshots.sh" "$out" "$build"

@@ -8,24 +8,17 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 tests=$1
-for tool in Xvfb xauth xprop openbox dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
+require_tools Xvfb xauth xprop openbox dbus-run-session dbus-send \
+  /usr/libexec/at-spi-bus-launcher || exit 77
 check() {
-  openbox >/dev/null 2>&1 &
-  manager=$!
-  trap 'kill $manager 2>/dev/null || true' EXIT
-  # The window manager is in charge once it names itself on the root window.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  start_window_manager openbox
+  trap 'kill $window_manager_pid 2>/dev/null || true' EXIT
   # The accessibility bus started as a desktop session starts it; the bridge then turns on
   # without waiting for a screen reader to ask, and a skip is a failure.
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PLIMSA_SCREEN_READER_BRIDGE=1 \
+  # The system's D-Bus library keeps allocations to the end that the leak checker of the
+  # sanitizer build takes for leaks; ours are still checked.
+  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/dbus.supp" \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PLIMSA_SCREEN_READER_BRIDGE=1 \
     dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus \
       /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null &&
       exec "$0" --gtest_filter=ScheduleLayoutTest.EachNewSavingsSentenceIsToldToAScreenReader' \

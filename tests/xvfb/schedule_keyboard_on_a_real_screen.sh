@@ -6,11 +6,9 @@
 # Usage: schedule_keyboard_on_a_real_screen.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool or xclip is not installed.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/example_schedule.sh"
 program=$1
-require_schedule_tools
-store_example_loan
+prepare_example_schedule
 
 drive() {
   local copied

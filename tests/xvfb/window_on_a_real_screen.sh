@@ -8,16 +8,11 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1 width=$2 height=$3
 expected="$4 $5 $6 $7"
-for tool in Xvfb xauth xdotool xwininfo; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
+require_tools Xvfb xauth xdotool xwininfo || exit 77
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 measure() {
-  XDG_CONFIG_DIRS="$settings" "$program" &
+  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" "$program" &
   local pid=$! window
   window=$(wait_for_window Plimsa) || { kill $pid; return 1; }
   window_geometry "$window"

@@ -8,12 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 program=$1 width=$2 height=$3 desktop=$4 display_scale=$5
-for tool in Xvfb xauth xwininfo xdotool xrdb; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
+require_tools Xvfb xauth xwininfo xdotool xrdb || exit 77
 case $desktop in
   QT_SCALE_FACTOR=*) ratio=${desktop#*=}; export QT_SCALE_FACTOR=$ratio; xresources="" ;;
   XFT_DPI=*) ratio=$(awk -v d="${desktop#*=}" 'BEGIN { print d / 96 }'); xresources="Xft.dpi: ${desktop#*=}" ;;
@@ -23,7 +18,7 @@ settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 measure() {
   [ -z "$xresources" ] || echo "$xresources" | xrdb -nocpp -merge
-  XDG_CONFIG_DIRS="$settings" "$program" &
+  XDG_CONFIG_DIRS="$settings" XDG_CONFIG_HOME="$settings/user" "$program" &
   local pid=$! window
   window=$(wait_for_window Plimsa) || { kill $pid; return 1; }
   window_geometry "$window"

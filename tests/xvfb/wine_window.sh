@@ -12,12 +12,7 @@ source "$(dirname "$0")/../../scripts/lib.sh"
 program=$(realpath "$1")
 width=$2 height=$3 left=$4 top=$5 client_width=$6 client_height=$7
 screenshot=${8:+$(realpath -m "$8")}
-for tool in wine wineserver Xvfb xauth xdotool xclip xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
+require_tools wine wineserver Xvfb xauth xdotool xclip xwininfo || exit 77
 if [ -n "$screenshot" ] && ! command -v import >/dev/null; then
   echo "SKIPPED: import (imagemagick) is not installed"
   exit 77
