@@ -68,7 +68,7 @@ QString installTranslations(const QStringList& uiLanguages) {
     const std::vector<std::string> wanted = standardStrings(uiLanguages);
     const std::vector<std::string> shippedNames = standardStrings(shippedLanguages());
     const std::vector<std::string_view> shipped(shippedNames.begin(), shippedNames.end());
-    const QString chosen = QString::fromStdString(std::string(chooseLanguage(wanted, shipped)));
+    QString chosen = QString::fromStdString(std::string(chooseLanguage(wanted, shipped)));
     if (!chosen.isEmpty()) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
         if (translator->load(kResourceFolder + QStringLiteral("/plimsa_%1.qm").arg(chosen)) &&

@@ -35,6 +35,7 @@ stage_sanitizers() {
   configure_sanitizer_build &&
     cmake --build build-asan &&
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+      LSAN_OPTIONS=suppressions=$PWD/tests/leaks_outside_plimsa.supp \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 }

@@ -48,11 +48,10 @@ struct ScheduleRules {
     bool extras = false;
 };
 
-// The sums and the balance that every schedule must keep, whatever its terms.
-inline void expectConsistent(const Schedule& schedule, ScheduleRules rules = {}) {
-    ASSERT_FALSE(schedule.rows.empty());
+// Each row's sums and the balance it leaves; the rows' sums added into `totals`.
+inline void expectRowsConsistent(const Schedule& schedule, ScheduleRules rules,
+                                 ScheduleAmounts& totals) {
     Cents balance = schedule.amountCents;
-    ScheduleAmounts totals;
     for (const ScheduleRow& row : schedule.rows) {
         const ScheduleAmounts& a = row.amounts;
         ASSERT_EQ(a.paid, a.interest + a.principal) << row.number;
@@ -67,6 +66,13 @@ inline void expectConsistent(const Schedule& schedule, ScheduleRules rules = {})
         ASSERT_GE(a.balance, 0) << row.number;
         totals.extendBy(a);
     }
+}
+
+// The sums and the balance that every schedule must keep, whatever its terms.
+inline void expectConsistent(const Schedule& schedule, ScheduleRules rules = {}) {
+    ASSERT_FALSE(schedule.rows.empty());
+    ScheduleAmounts totals;
+    ASSERT_NO_FATAL_FAILURE(expectRowsConsistent(schedule, rules, totals));
     EXPECT_EQ(schedule.rows.back().amounts.balance, 0);
     EXPECT_EQ(schedule.totals, totals);
     EXPECT_EQ(schedule.totals.principal, schedule.amountCents);

@@ -15,10 +15,7 @@ check() {
   trap 'kill $window_manager_pid 2>/dev/null || true' EXIT
   # The accessibility bus started as a desktop session starts it; the bridge then turns on
   # without waiting for a screen reader to ask, and a skip is a failure.
-  # The system's D-Bus library keeps allocations to the end that the leak checker of the
-  # sanitizer build takes for leaks; ours are still checked.
-  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/dbus.supp" \
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PLIMSA_SCREEN_READER_BRIDGE=1 \
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PLIMSA_SCREEN_READER_BRIDGE=1 \
     dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus \
       /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null &&
       exec "$0" --gtest_filter=ScheduleLayoutTest.EachNewSavingsSentenceIsToldToAScreenReader' \
