@@ -244,12 +244,9 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
         lumpSums_->setColumnWidth(column, std::max(fontMetrics().averageCharWidth() * 16,
                                                    heading + headings.averageCharWidth() * 3));
     }
-    // The note takes the room the two columns leave, never less than a few words (its whole text
-    // is its tooltip): the list never scrolls sideways.
+    // The note takes the room the two columns leave (its whole text is its tooltip), and the list
+    // is never too narrow for a few words of it: the list never scrolls sideways.
     const int noteLeast = fontMetrics().averageCharWidth() * 16;
-    lumpSums_->horizontalHeader()->setMinimumSectionSize(
-        std::min(noteLeast, lumpSums_->horizontalHeader()->minimumSectionSize()));
-    lumpSums_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lumpSums_->setMinimumWidth(
         lumpSums_->columnWidth(kAtColumn) + lumpSums_->columnWidth(kAmountColumn) + noteLeast +
         lumpSums_->verticalScrollBar()->sizeHint().width() + 2 * lumpSums_->frameWidth());
