@@ -29,18 +29,19 @@ cmake --build build-mingw --target windows_downloads
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-mingw/CMakeCache.txt)
 
 wine_env
-# One prefix for the tests, one whose user has the C locale's settings (tests/cli).
+# One prefix for the tests, and a folder for plimsa-calc's cases, which make a prefix there for
+# each locale they run in (tests/cli/wine_locale_prefix.cmake).
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine.XXXXXX")"
-PLIMSA_C_LOCALE_WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-c.XXXXXX")"
-export WINEPREFIX PLIMSA_C_LOCALE_WINEPREFIX
-prefixes=("$WINEPREFIX" "$PLIMSA_C_LOCALE_WINEPREFIX")
+PLIMSA_WINE_LOCALE_PREFIXES="$(mktemp -d "${TMPDIR:-/tmp}/plimsa-wine-locales.XXXXXX")"
+export WINEPREFIX PLIMSA_WINE_LOCALE_PREFIXES
 unpacked=$(mktemp -d)
 cleanup() {
   rm -rf "$unpacked"
-  for prefix in "${prefixes[@]}"; do
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
+  local prefix
+  for prefix in "$WINEPREFIX" "$PLIMSA_WINE_LOCALE_PREFIXES"/*/; do
+    [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
   done
+  rm -rf "$WINEPREFIX" "$PLIMSA_WINE_LOCALE_PREFIXES"
   xvfb_stop
 }
 trap cleanup EXIT
@@ -50,12 +51,7 @@ xvfb_start 1920x1080
 
 # Each prefix is made once and its server kept until the end, so that a test starts in a
 # fraction of a second rather than seconds.
-wine_prefix_make >/dev/null 2>&1 &
-tests_prefix=$!
-(WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wineserver -p &&
-  WINEPREFIX="$PLIMSA_C_LOCALE_WINEPREFIX" wine wineboot --init) >/dev/null 2>&1 &
-c_locale_prefix=$!
-wait "$tests_prefix" "$c_locale_prefix"
+wine_prefix_make >/dev/null 2>&1
 # A prefix where nothing runs for a while loses its desktop process, and Wine then takes 10 to 20
 # seconds more to start each program there: a Notepad kept open holds the desktop for the tests.
 wine notepad >/dev/null 2>&1 &

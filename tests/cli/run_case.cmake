@@ -12,8 +12,8 @@
 # the expected standard error (not checked when absent). In the expected texts @PROJECT_VERSION@
 # stands for the version being built (VERSION), so that no case pins a release. EMULATOR, when
 # set, runs the program (Wine for the Windows cross-build, whose text lines end in CR LF), and
-# C_LOCALE_PREFIX (or PLIMSA_C_LOCALE_WINEPREFIX in the environment) is then the Wine prefix
-# whose user settings are the C locale's.
+# the case then runs in the Wine prefix of its locale, WINE_PREFIXES/<locale> (or under
+# PLIMSA_WINE_LOCALE_PREFIXES in the environment; see wine_locale_prefix.cmake).
 file(READ ${CASE} content)
 string(FIND "${content}" "\n---\n" split)
 if(split LESS 0)
@@ -72,15 +72,11 @@ if(WINDOWS AND DEFINED language AND NOT language MATCHES "^${locale_language}")
 endif()
 
 set(wine_prefix "")
-if(DEFINED ENV{PLIMSA_C_LOCALE_WINEPREFIX})
-  set(C_LOCALE_PREFIX $ENV{PLIMSA_C_LOCALE_WINEPREFIX})
+if(DEFINED ENV{PLIMSA_WINE_LOCALE_PREFIXES})
+  set(WINE_PREFIXES $ENV{PLIMSA_WINE_LOCALE_PREFIXES})
 endif()
-if(locale MATCHES "^C" AND WINDOWS)
-  if(NOT C_LOCALE_PREFIX)
-    message("SKIPPED: locale ${locale}: Windows has no C locale")
-    return()
-  endif()
-  set(wine_prefix WINEPREFIX=${C_LOCALE_PREFIX})
+if(WINDOWS AND WINE_PREFIXES)
+  set(wine_prefix WINEPREFIX=${WINE_PREFIXES}/${locale})
 endif()
 
 if(NOT locale MATCHES "^C")
