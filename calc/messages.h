@@ -277,6 +277,21 @@ inline constexpr Message kExtraLumpSumUndated = PLIMSA_TRANSLATE_NOOP(
 inline constexpr Message kLumpSumBeforeFirstPayment = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The lump sum on %1 comes before the first payment: it is paid with payment 1.");
 
+// The rate changes' faults and notes: two changes that fall at one payment, a rate at which the
+// kept payment no longer covers the interest, and a change that takes no effect, said after the
+// schedule (plimsa-calc) or beside the change (the window).
+inline constexpr Message kRateChangesAtOnePayment =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Two rate changes fall at payment %1.");
+inline constexpr Message kNeverRepaidAtRate = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "From payment %1 on, the interest at %2 is not below the payment: the loan is never repaid.");
+inline constexpr Message kRateChangeNeverReached = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The rate change at payment %1 takes no effect: the loan is repaid before then.");
+inline constexpr Message kRateChangeNeverReachedDate = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The rate change on %1 takes no effect: the loan is repaid before then.");
+inline constexpr Message kRateChangeUndated = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "The rate change on %1 takes no effect: the schedule has no payment dates.");
+
 // The payment choice's captions, without access keys: the caption of the payment's field and
 // of plimsa-calc's line for it.
 inline constexpr Message kWeeklyPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Weekly Payment");

@@ -295,7 +295,7 @@ ExtraSavings savingsAgainst(const PlainRun& without, const Schedule& with,
 
 }  // namespace
 
-ScheduleOutcome buildSchedule(const Loan& loan) {
+ScheduleOutcome buildSchedule(const Loan& loan, [[maybe_unused]] const FormatSettings& settings) {
     const Builder builder(loan, periodsPerYear(loan.period));
     const CheckedTerms terms = checkTerms(loan, builder);
     if (terms.fault) {

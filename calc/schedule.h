@@ -38,7 +38,9 @@
 #include "calc/cents.h"
 #include "calc/civil_date.h"
 #include "calc/extra_payments.h"
+#include "calc/format_settings.h"
 #include "calc/limits.h"
+#include "calc/loan_changes.h"
 #include "calc/period.h"
 
 namespace plimsa {
@@ -60,6 +62,9 @@ struct Loan {
     std::optional<CivilDate> firstPaymentDate;
     // What the borrower pays beyond the scheduled payments (calc/extra_payments.h).
     ExtraPayments extras{};
+    // New rates from a payment on, and the fees beside the payments (calc/loan_changes.h).
+    RateChanges rateChanges{};
+    Fees fees{};
 
     friend bool operator==(const Loan&, const Loan&) = default;
 };
@@ -116,6 +121,10 @@ struct Schedule {
     // Set when the loan carries extra payments: what they saved, against the same loan without
     // them.
     std::optional<ExtraOutcome> extras{};
+    // Set when the loan carries rate changes: what each did, and the rate of each payment.
+    std::optional<RateChangeOutcome> rateChanges{};
+    // Set when the loan carries fees: its cost with them, and the annual percentage rate.
+    std::optional<LoanCost> cost{};
 };
 
 // A schedule, or the one sentence for the program's message box that says why there is none.
@@ -138,7 +147,8 @@ struct ScheduleOutcome {
 //   in whole cents; kTooManyPayments while the rows are counted;
 // - for the loan's extras, firstExtraFault's message.
 // A plan whose amounts are all zero changes nothing: the schedule then has no `extras`.
-ScheduleOutcome buildSchedule(const Loan& loan);
+// `settings` word the numbers a message quotes (a payment, a rate).
+ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings = FormatSettings{});
 
 // The Calculate command's check of the loan's terms (calc/loan_check.h), the years left out when
 // they were solved for.
