@@ -67,6 +67,16 @@ class EntryFaults {
         kept_.push_back(Kept{Fault{field, row, std::move(reason), std::move(message)}, row});
     }
 
+    // An amount read by readEntryAmount, the fault of its writing kept with its entry.
+    Cents amount(std::string_view text, const FormatSettings& settings, Field field,
+                 std::size_t row = 0) {
+        EntryAmount read = readEntryAmount(text, settings);
+        if (read.fault) {
+            add(field, row, std::move(*read.fault));
+        }
+        return read.cents;
+    }
+
     // The faults of the writing and those of the ranges together, sorted by `order(field, row)`;
     // none at or past an entry whose range fault ends the judgement, since nothing there was
     // judged. `rowOf(range)` is the row a range fault's entry was typed in.

@@ -34,11 +34,7 @@ class PlanParser {
 
     // An amount in cents; empty is none.
     Cents amount(std::string_view text, ExtraField field, std::size_t row = 0) {
-        EntryAmount read = readEntryAmount(text, settings_);
-        if (read.fault) {
-            faults_.add(field, row, std::move(*read.fault));
-        }
-        return read.cents;
+        return faults_.amount(text, settings_, field, row);
     }
 
     // A payment number; empty is `byDefault`.
