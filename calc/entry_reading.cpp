@@ -53,7 +53,7 @@ std::optional<PaymentPlace> readPaymentPlace(std::string_view text, const Format
     return std::nullopt;
 }
 
-std::string placeText(const PaymentPlace& at) {
+std::string paymentPlaceText(const PaymentPlace& at) {
     return std::holds_alternative<int>(at) ? std::to_string(std::get<int>(at))
                                            : isoDateText(std::get<CivilDate>(at));
 }

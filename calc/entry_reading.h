@@ -51,7 +51,7 @@ std::optional<PaymentPlace> readPaymentPlace(std::string_view text, const Format
                                              const DateReader& readDate);
 
 // A place as the plan holds it, for a message: the payment's number, or the date as YYYY-MM-DD.
-std::string placeText(const PaymentPlace& at);
+std::string paymentPlaceText(const PaymentPlace& at);
 
 // The faults of a plan's entries, each with its entry's name (`Namer`, the front end's) and kept
 // in the entries' order. `Fault` is built as {field, row, reason, message}.

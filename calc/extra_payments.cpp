@@ -80,7 +80,7 @@ std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period p
         if (field == ExtraField::EveryPaymentFrom) {
             return std::to_string(extras.everyPaymentFrom);
         }
-        return placeText(extras.lumpSums[lumpSum].at);
+        return paymentPlaceText(extras.lumpSums[lumpSum].at);
     };
     std::vector<ExtraRangeFault> faults = extraRangeFaults(extras, period, quote);
     if (faults.empty()) {

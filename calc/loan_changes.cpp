@@ -74,7 +74,7 @@ std::vector<LoanChangeRangeFault> loanChangeRangeFaults(const RateChanges& chang
 
 std::optional<std::string> firstLoanChangeFault(const RateChanges& changes, const Fees& fees) {
     const auto quote = [&changes](LoanChangeField, std::size_t change) {
-        return placeText(changes.changes[change].at);
+        return paymentPlaceText(changes.changes[change].at);
     };
     std::vector<LoanChangeRangeFault> faults = loanChangeRangeFaults(changes, fees, quote);
     if (faults.empty()) {
