@@ -10,9 +10,9 @@ namespace plimsa {
 
 namespace {
 
-// A faulty place reads as this date and a faulty rate as this rate, both in range: only the
-// fault of its writing is reported, and a date is never one payment number shared with another
-// change.
+// A faulty place reads as this date and a faulty rate as this rate, both in range, so that only
+// the fault of its writing is reported; as a date, the place is never taken for a second change
+// at a payment number.
 constexpr CivilDate kUnreadPlace{2000, 1, 1};
 constexpr double kUnreadRate = 1.0;
 
