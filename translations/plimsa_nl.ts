@@ -536,6 +536,74 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
             <numerusform>Zonder de extra betalingen zou de lening %1 betalingen duren.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Two rate changes fall at payment %1.</source>
+        <translation>Twee rentewijzigingen vallen op betaling %1.</translation>
+    </message>
+    <message>
+        <source>From payment %1 on, the interest at %2 is not below the payment: the loan is never repaid.</source>
+        <translation>Vanaf betaling %1 is de rente bij %2 niet lager dan de betaling: de lening wordt nooit afgelost.</translation>
+    </message>
+    <message>
+        <source>The rate change at payment %1 takes no effect: the loan is repaid before then.</source>
+        <translation>De rentewijziging bij betaling %1 heeft geen effect: de lening is dan al afgelost.</translation>
+    </message>
+    <message>
+        <source>The rate change on %1 takes no effect: the loan is repaid before then.</source>
+        <translation>De rentewijziging op %1 heeft geen effect: de lening is dan al afgelost.</translation>
+    </message>
+    <message>
+        <source>The rate change on %1 takes no effect: the schedule has no payment dates.</source>
+        <translation>De rentewijziging op %1 heeft geen effect: het schema heeft geen betaaldatums.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>&apos;%1&apos; is geen betaling voor een rentewijziging: betaling 1 heeft de eigen rente van de lening, en een wijziging geldt vanaf betaling 2 tot en met 100.000.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>&apos;%1&apos; is geen betalingsnummer van 2 tot en met 100.000 en ook geen bestaande datum.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Een rentewijziging heeft het nummer of de datum nodig van de betaling waarvanaf ze geldt.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Een rentewijziging heeft haar nieuwe jaarrente nodig.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>&apos;%1&apos; is geen jaarrente in procenten, zoals %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Er kunnen hoogstens 100 rentewijzigingen zijn.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Kosten kunnen niet negatief zijn.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Kosten moeten kleiner zijn dan 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Rentewijziging %1, vanaf betaling</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Rentewijziging %1, rente</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Kosten bij de start</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Kosten bij elke betaling</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

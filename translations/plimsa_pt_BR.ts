@@ -536,6 +536,74 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
             <numerusform>Sem os pagamentos extras, o empréstimo levaria %1 parcelas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Two rate changes fall at payment %1.</source>
+        <translation>Duas mudanças de taxa caem na parcela %1.</translation>
+    </message>
+    <message>
+        <source>From payment %1 on, the interest at %2 is not below the payment: the loan is never repaid.</source>
+        <translation>A partir da parcela %1, os juros a %2 não são menores que a parcela: o empréstimo nunca é quitado.</translation>
+    </message>
+    <message>
+        <source>The rate change at payment %1 takes no effect: the loan is repaid before then.</source>
+        <translation>A mudança de taxa na parcela %1 não tem efeito: o empréstimo é quitado antes disso.</translation>
+    </message>
+    <message>
+        <source>The rate change on %1 takes no effect: the loan is repaid before then.</source>
+        <translation>A mudança de taxa em %1 não tem efeito: o empréstimo é quitado antes disso.</translation>
+    </message>
+    <message>
+        <source>The rate change on %1 takes no effect: the schedule has no payment dates.</source>
+        <translation>A mudança de taxa em %1 não tem efeito: a tabela não tem datas de parcelas.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>&apos;%1&apos; não é uma parcela para uma mudança de taxa: a parcela 1 tem a taxa do próprio empréstimo, e uma mudança vale a partir das parcelas 2 a 100.000.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>&apos;%1&apos; não é um número de parcela de 2 a 100.000 nem uma data válida.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Uma mudança de taxa precisa do número ou da data da parcela a partir da qual vale.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Uma mudança de taxa precisa da sua nova taxa anual.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>&quot;%1&quot; não é uma taxa anual em porcentagem, como %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Pode haver no máximo 100 mudanças de taxa.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>As tarifas não podem ser negativas.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>As tarifas devem ser menores que 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Mudança de taxa %1, a partir da parcela</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Mudança de taxa %1, taxa</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Tarifa inicial</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Tarifa em cada parcela</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
