@@ -320,6 +320,20 @@ inline constexpr Message kFieldStartFee = PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee a
 inline constexpr Message kFieldPaymentFee =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee with every payment");
 
+// What each rate change did, and what the loan costs with its fees: the schedule's summary (the
+// window) and the lines after the schedule (plimsa-calc). The date is the payment's, as the front
+// writes dates.
+inline constexpr Message kRateChangeRecomputed =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1: %2, payment %3.");
+inline constexpr Message kRateChangeRecomputedDated =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1, %2: %3, payment %4.");
+inline constexpr Message kRateChangeKept =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1: %2, the payment stays.");
+inline constexpr Message kRateChangeKeptDated =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1, %2: %3, the payment stays.");
+inline constexpr Message kLoanCost =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "APR %1; total cost with the fees %2.");
+
 // The payment choice's captions, without access keys: the caption of the payment's field and
 // of plimsa-calc's line for it.
 inline constexpr Message kWeeklyPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Weekly Payment");

@@ -7,7 +7,9 @@
 #include <numeric>
 
 #include "calc/apr.h"
+#include "calc/loan_changes_text.h"
 #include "calc/schedule.h"
+#include "tests/support/format_settings.h"
 #include "tests/support/schedule_cases.h"
 
 namespace plimsa {
@@ -227,6 +229,35 @@ TEST(LoanCost, FeesAddToTheCostAndTheAprAgreesWithABisection) {
     Loan allFees = thirtyYearLoan({});
     allFees.fees.atStart = 10000000;
     EXPECT_EQ(built(allFees).cost->apr, std::nullopt);
+}
+
+}  // namespace
+}  // namespace plimsa
+
+namespace plimsa {
+namespace {
+
+TEST(LoanChangesText, EachChangeAndTheCostInASentence) {
+    Loan loan = thirtyYearLoan({{61, 7.5}, {CivilDate{2040, 1, 1}, 5}, {400, 9}});
+    loan.fees = Fees{400000, 1000};
+    const auto dateText = [](const CivilDate& date) { return isoDateText(date); };
+    const Schedule undated = test_support::built(loan);
+    EXPECT_EQ(
+        rateChangeSentences(undated, test_support::kUnitedStates, dateText),
+        (std::vector<std::string>{
+            "From payment 61: 7.5%, payment $687.66.",
+            "The rate change on 2040-01-01 takes no effect: the schedule has no payment dates.",
+            "The rate change at payment 400 takes no effect: the loan is repaid before then."}));
+    EXPECT_EQ(rateChangesApplied(undated), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(loanCostSentence(undated, test_support::kGermany),
+              "APR 7,436%; total cost with the fees 249.874,14 €.");
+
+    loan.firstPaymentDate = CivilDate{2027, 1, 15};
+    loan.rateChanges.effect = RateChangeEffect::KeepPayment;
+    const Schedule dated = test_support::built(loan);
+    EXPECT_EQ(rateChangeSentences(dated, test_support::kGermany, dateText)[0],
+              "From payment 61, 2032-01-15: 7,5%, the payment stays.");
+    EXPECT_EQ(aprText(6.3824999, test_support::kUnitedStates), "6.382%");
 }
 
 }  // namespace

@@ -615,6 +615,26 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
         <source>Fee with every payment</source>
         <translation>Gebühr mit jeder Rate</translation>
     </message>
+    <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Ab Zahlung %1: %2, Zahlung %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Ab Zahlung %1, %2: %3, Zahlung %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Ab Zahlung %1: %2, die Zahlung bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Ab Zahlung %1, %2: %3, die Zahlung bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>Effektiver Jahreszins %1; Gesamtkosten mit Gebühren %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

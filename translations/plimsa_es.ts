@@ -605,6 +605,26 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
         <source>Fee with every payment</source>
         <translation>Comisión con cada cuota</translation>
     </message>
+    <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Desde el pago %1: %2, pago %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Desde el pago %1, %2: %3, pago %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Desde el pago %1: %2, el pago se mantiene.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Desde el pago %1, %2: %3, el pago se mantiene.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAE %1; coste total con las comisiones %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

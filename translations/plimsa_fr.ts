@@ -613,6 +613,26 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
         <source>Fee with every payment</source>
         <translation>Frais à chaque versement</translation>
     </message>
+    <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>À partir du paiement %1 : %2, paiement %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>À partir du paiement %1, %2 : %3, paiement %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>À partir du paiement %1 : %2, le paiement reste le même.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>À partir du paiement %1, %2 : %3, le paiement reste le même.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAEG %1 ; coût total avec les frais %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

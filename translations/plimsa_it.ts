@@ -604,6 +604,26 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
         <source>Fee with every payment</source>
         <translation>Commissione a ogni rata</translation>
     </message>
+    <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Dal pagamento %1: %2, rata %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Dal pagamento %1, %2: %3, rata %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Dal pagamento %1: %2, la rata resta invariata.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Dal pagamento %1, %2: %3, la rata resta invariata.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAEG %1; costo totale con le spese %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

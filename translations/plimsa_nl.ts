@@ -604,6 +604,26 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
         <source>Fee with every payment</source>
         <translation>Kosten bij elke betaling</translation>
     </message>
+    <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Vanaf betaling %1: %2, betaling %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Vanaf betaling %1, %2: %3, betaling %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Vanaf betaling %1: %2, de betaling blijft gelijk.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Vanaf betaling %1, %2: %3, de betaling blijft gelijk.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>JKP %1; totale kosten inclusief vergoedingen %2.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
