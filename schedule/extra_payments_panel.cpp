@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "calc/strict_number.h"
 #include "platform/message_text.h"
 #include "schedule/lump_sum_paste.h"
+#include "schedule/plan_fields.h"
 #include "schedule/schedule_text.h"
 
 namespace plimsa {
@@ -31,66 +31,6 @@ namespace plimsa {
 namespace {
 
 enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn, kLumpSumColumns };
-
-// A cell's edit reaches the list with each key, as the fields' do, not only when it ends: the
-// schedule follows the user's typing in the list too. Esc puts back the text from before the
-// edit, which the list already lost to the keys. Each editor's keys pass `keys` first, for a
-// paste of many lines.
-class LiveEditDelegate : public QStyledItemDelegate {
-  public:
-    LiveEditDelegate(QTableWidget* table, QObject* keys)
-        : QStyledItemDelegate(table), table_(table), keys_(keys) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            const QPersistentModelIndex cell(index);
-            connect(line, &QLineEdit::textEdited, line,
-                    [table = table_, cell](const QString& typed) {
-                        table->model()->setData(cell, typed);
-                    });
-            connect(this, &QAbstractItemDelegate::closeEditor, line,
-                    [table = table_, line, cell, before = index.data(Qt::EditRole)](
-                        const QWidget* closed, QAbstractItemDelegate::EndEditHint hint) {
-                        if (closed == line && hint == QAbstractItemDelegate::RevertModelCache &&
-                            cell.isValid()) {
-                            table->model()->setData(cell, before);
-                        }
-                    });
-            line->installEventFilter(keys_);
-        }
-        return editor;
-    }
-
-  private:
-    QTableWidget* table_;
-    QObject* keys_;
-};
-
-// The captions are short, read beside each other; a screen reader reads a field alone, by a
-// name that says it all.
-QLabel* captionFor(const QString& caption, QWidget* field, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(field);
-    field->setAccessibleName(name);
-    return label;
-}
-
-QLineEdit* field(const char* name, int characters, QWidget* parent) {
-    auto* created = new QLineEdit(parent);
-    created->setObjectName(QLatin1String(name));
-    created->setMaximumWidth(created->fontMetrics().averageCharWidth() * characters +
-                             created->fontMetrics().height());
-    return created;
-}
-
-QLabel* note(const char* name, QWidget* parent) {
-    auto* created = new QLabel(parent);
-    created->setObjectName(QLatin1String(name));
-    created->setWordWrap(true);
-    return created;
-}
 
 QString lumpSumCell(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
@@ -113,14 +53,14 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* 
     toggle_->setCheckable(true);
     toggle_->setAutoDefault(false);
 
-    savings_ = note("savings", this);
+    savings_ = planNote("savings", this);
     // A stop of the Tab key once there is something to read, so that the keyboard reaches it
     // and can copy it.
     savings_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Qt lets a selectable label take the keyboard only from a click.
     savings_->setFocusPolicy(Qt::StrongFocus);
     savings_->hide();
-    problem_ = note("extrasproblem", this);
+    problem_ = planNote("extrasproblem", this);
     QFont bold = problem_->font();
     bold.setBold(true);
     problem_->setFont(bold);
@@ -160,14 +100,14 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* 
 QWidget* ExtraPaymentsPanel::buildFields() {
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("extrasfields"));
-    everyPayment_ = field("everypaymented", 14, body);
-    everyPaymentFrom_ = field("everypaymentfromed", 7, body);
+    everyPayment_ = planField("everypaymented", 14, body);
+    everyPaymentFrom_ = planField("everypaymentfromed", 7, body);
     everyPaymentFrom_->setPlaceholderText(QStringLiteral("1"));
-    everyPaymentNote_ = note("everypaymentnote", body);
-    everyYear_ = field("everyyeared", 14, body);
-    everyYearAt_ = field("everyyearated", 7, body);
+    everyPaymentNote_ = planNote("everypaymentnote", body);
+    everyYear_ = planField("everyyeared", 14, body);
+    everyYearAt_ = planField("everyyearated", 7, body);
     everyYearAt_->setPlaceholderText(tr("last"));
-    everyYearNote_ = note("everyyearnote", body);
+    everyYearNote_ = planNote("everyyearnote", body);
 
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -261,10 +201,10 @@ QWidget* ExtraPaymentsPanel::buildLumpSums() {
     removeLumpSum_->setEnabled(false);
 
     // The accepted forms under the list, also read with it by a screen reader.
-    lumpSumsHint_ = note("lumpsumhint", box);
+    lumpSumsHint_ = planNote("lumpsumhint", box);
     lumpSumsHint_->setText(lumpSumsHint());
     lumpSums_->setAccessibleDescription(lumpSumsHint_->text());
-    pasteNote_ = note("lumpsumpastenote", box);
+    pasteNote_ = planNote("lumpsumpastenote", box);
     pasteNote_->hide();
 
     auto* buttons = new QVBoxLayout;
@@ -397,24 +337,11 @@ void ExtraPaymentsPanel::addLumpSum() {
 }
 
 void ExtraPaymentsPanel::removeLumpSums() {
-    QList<int> rows;
-    for (const QTableWidgetItem* item : lumpSums_->selectedItems()) {
-        rows.append(item->row());
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.isEmpty()) {
+    if (!removeSelectedRows(*lumpSums_)) {
         return;
     }
-    std::for_each(rows.rbegin(), rows.rend(), [this](int row) { lumpSums_->removeRow(row); });
     addLumpSum_->setEnabled(true);
     pasteNote_->hide();
-    // A row stays selected, the one now in the first removed row's place, so that Remove and
-    // Delete go on from there.
-    if (const int next = std::min(rows.front(), lumpSums_->rowCount() - 1); next >= 0) {
-        lumpSums_->setCurrentCell(next, kAtColumn);
-        lumpSums_->selectRow(next);
-    }
     emit planChanged();
 }
 

@@ -14,6 +14,7 @@
 
 #include "calc/display_formats.h"
 #include "calc/messages.h"
+#include "calc/rate_text.h"
 #include "platform/message_text.h"
 #include "platform/readable_colour.h"
 #include "schedule/schedule_chart_accessible.h"
@@ -85,9 +86,19 @@ void ScheduleChart::setSchedule(const Schedule* schedule) {
     points_.clear();
     std::vector<Cents>& without = values_[kWithoutExtras];
     without.clear();
+    rateMarks_.clear();
     if (schedule != nullptr) {
         period_ = schedule->loan.period;
         points_ = scheduleProgress(*schedule);
+        if (schedule->rateChanges) {
+            const std::vector<RateSpan>& spans = schedule->rateChanges->spans;
+            // The first span is the loan's own rate, from payment 1.
+            for (std::size_t span = 1; span < spans.size(); ++span) {
+                rateMarks_.push_back(
+                    {static_cast<std::size_t>(spans[span].fromPayment - 1),
+                     QString::fromStdString(rateText(spans[span].annualRate, settings_))});
+            }
+        }
         if (schedule->extras) {
             without.reserve(schedule->extras->balancesWithout.size() + 1);
             without.push_back(schedule->amountCents);
@@ -312,6 +323,7 @@ void ScheduleChart::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     drawAxes(painter, axes);
+    drawRateMarks(painter, axes);
     drawLines(painter, axes);
     if (hasFocus()) {
         drawCursor(painter, axes);
@@ -422,6 +434,46 @@ void ScheduleChart::drawEmpty(QPainter& painter) const {
                      Qt::AlignCenter | Qt::TextWordWrap, messageText(messages::kChartNoSchedule));
 }
 
+// Each label just right of its change's line, at the plot's top; a label that would run past the
+// plot's right edge stands left of its line instead.
+std::vector<QRectF> ScheduleChart::rateMarkPlaces(const Axes& axes) const {
+    std::vector<QRectF> places;
+    const double line = fontMetrics().height();
+    for (const RateMark& mark : rateMarks_) {
+        const double x = at(axes, yearsAfter(mark.paymentsBefore, period_), 0).x();
+        const double width = fontMetrics().horizontalAdvance(mark.rate) + line / 4;
+        const double left = x + width > axes.plot.right() ? x - width : x;
+        places.emplace_back(left, axes.plot.top(), width, line);
+    }
+    return places;
+}
+
+std::vector<QRectF> ScheduleChart::rateMarkPlaces() const {
+    return rateMarkPlaces(computeAxes());
+}
+
+QStringList ScheduleChart::rateMarkLabels() const {
+    QStringList labels;
+    for (const RateMark& mark : rateMarks_) {
+        labels.append(mark.rate);
+    }
+    return labels;
+}
+
+// A dotted line in the text's colour across the plot, not told by colour from the four lines,
+// and the new rate beside it.
+void ScheduleChart::drawRateMarks(QPainter& painter, const Axes& axes) const {
+    const std::vector<QRectF> places = rateMarkPlaces(axes);
+    const QColor text = palette().color(QPalette::Text);
+    for (std::size_t mark = 0; mark < rateMarks_.size(); ++mark) {
+        const double x = at(axes, yearsAfter(rateMarks_[mark].paymentsBefore, period_), 0).x();
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, axes.plot.top()), QPointF(x, axes.plot.bottom()));
+        painter.setPen(text);
+        painter.drawText(places[mark], Qt::AlignCenter, rateMarks_[mark].rate);
+    }
+}
+
 // Each sample as long as two of the long dashes, so that its pattern shows.
 void ScheduleChart::drawLegend(QPainter& painter) const {
     const std::vector<QRectF> places = legendPlaces();
@@ -482,6 +534,17 @@ QString ScheduleChart::textAlternative() const {
     if (paymentsWithoutExtras() > 0) {
         text +=
             QLatin1Char(' ') + counted(messages::kChartWithoutExtras, paymentsWithoutExtras(), {});
+    }
+    if (!rateMarks_.empty()) {
+        QStringList changes;
+        for (const RateMark& mark : rateMarks_) {
+            changes.append(tr("%1 from payment %2")
+                               .arg(mark.rate, QString::fromStdString(countFormat(
+                                                   static_cast<Extended>(mark.paymentsBefore + 1),
+                                                   settings_))));
+        }
+        text += QLatin1Char(' ') + tr("Dotted vertical lines mark the rate changes: %1.")
+                                       .arg(changes.join(QStringLiteral("; ")));
     }
     return text;
 }

@@ -8,10 +8,12 @@
 // points its pixel columns need, so a resize costs the same for 100,000 payments as for 300. The
 // values under the mouse show as a tooltip; with the keyboard focus, arrow keys move a cursor
 // through the payments, its values shown on the chart and given to screen readers as the chart's
-// value.
+// value. Each rate change that took effect is marked where it starts: a dotted vertical line with
+// the new rate written at its top.
 
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstddef>
@@ -57,6 +59,11 @@ class ScheduleChart : public QWidget {
     QString cursorValues() const;
     void moveCursorTo(std::size_t payments);
 
+    // Where the rate changes' labels are drawn, in the widget's coordinates, in the order of the
+    // payments they start from; their lines stand at each label's left edge.
+    std::vector<QRectF> rateMarkPlaces() const;
+    QStringList rateMarkLabels() const;
+
     // Where the legend's entries and the years' labels are drawn, in the widget's coordinates.
     std::vector<QRectF> legendPlaces() const;
     std::vector<QRectF> yearLabelPlaces() const;
@@ -95,6 +102,8 @@ class ScheduleChart : public QWidget {
     void drawAxes(QPainter& painter, const Axes& axes) const;
     void drawLines(QPainter& painter, const Axes& axes);
     void drawCursor(QPainter& painter, const Axes& axes) const;
+    std::vector<QRectF> rateMarkPlaces(const Axes& axes) const;
+    void drawRateMarks(QPainter& painter, const Axes& axes) const;
     void drawEmpty(QPainter& painter) const;
     double legendEntryWidth(std::size_t series) const;
     double yearLabelWidth(double yearsMax) const;
@@ -115,6 +124,12 @@ class ScheduleChart : public QWidget {
     std::array<std::size_t, kLines> keptColumns_{};
     std::array<std::vector<std::size_t>, kLines> kept_;
     std::size_t cursor_ = 0;
+    // Each rate change that took effect: the payments made before it, and its new rate.
+    struct RateMark {
+        std::size_t paymentsBefore = 0;
+        QString rate;
+    };
+    std::vector<RateMark> rateMarks_;
 };
 
 // A step of 1, 2 or 5 times a power of ten that divides `span` into at most about `parts`.

@@ -1,8 +1,10 @@
 #include "schedule/schedule_summary.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "calc/display_formats.h"
+#include "calc/loan_changes_text.h"
 #include "calc/savings_text.h"
 #include "platform/message_text.h"
 #include "schedule/schedule_text.h"
@@ -40,6 +42,11 @@ QString totalPaidText(const Schedule& schedule, const FormatSettings& settings,
     }
     return total + QLatin1Char(' ') +
            messageText(messages::kCalculatorsTotalPaid).arg(calculatorsTotalPaid);
+}
+
+// A date as the table writes it.
+std::string tableDate(const CivilDate& date) {
+    return dateText(date).toStdString();
 }
 
 }  // namespace
@@ -91,6 +98,37 @@ QString savingsText(const ScheduleOutcome& outcome, const FormatSettings& settin
     const ExtraSavings& savings = outcome.schedule->extras->savings;
     const QString lastDate = savings.lastDate ? longDateText(*savings.lastDate) : QString();
     return QString::fromStdString(savingsSentence(savings, settings, lastDate.toStdString()));
+}
+
+QString loanChangesSummary(const ScheduleOutcome& outcome, const FormatSettings& settings) {
+    if (!outcome.schedule) {
+        return {};
+    }
+    QStringList sentences;
+    for (const std::string& sentence :
+         rateChangeSentences(*outcome.schedule, settings, tableDate)) {
+        sentences.append(QString::fromStdString(sentence));
+    }
+    if (const std::string cost = loanCostSentence(*outcome.schedule, settings); !cost.empty()) {
+        sentences.append(QString::fromStdString(cost));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+std::vector<std::string> rateChangesWithoutEffect(const ScheduleOutcome& outcome,
+                                                  const FormatSettings& settings) {
+    if (!outcome.schedule) {
+        return {};
+    }
+    std::vector<std::string> sentences =
+        rateChangeSentences(*outcome.schedule, settings, tableDate);
+    const std::vector<bool> applied = rateChangesApplied(*outcome.schedule);
+    for (std::size_t change = 0; change < sentences.size() && change < applied.size(); ++change) {
+        if (applied[change]) {
+            sentences[change].clear();
+        }
+    }
+    return sentences;
 }
 
 }  // namespace plimsa

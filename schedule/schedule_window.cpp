@@ -39,6 +39,7 @@
 #include "platform/message_text.h"
 #include "schedule/csv_file_name.h"
 #include "schedule/extra_payments_panel.h"
+#include "schedule/loan_changes_panel.h"
 #include "schedule/plan_pane.h"
 #include "schedule/print_outcome.h"
 #include "schedule/print_paper.h"
@@ -156,7 +157,8 @@ void ScheduleWindow::build() {
     setTabOrder(firstDate_, table_);
     setTabOrder(table_, chart_);
     setTabOrder(chart_, extras_->firstInTabOrder());
-    setTabOrder(extras_->lastInTabOrder(), copyButton_);
+    setTabOrder(extras_->lastInTabOrder(), changes_->firstInTabOrder());
+    setTabOrder(changes_->lastInTabOrder(), copyButton_);
     setTabOrder(copyButton_, saveButton_);
     setTabOrder(saveButton_, printButton_);
     setTabOrder(printButton_, closeButton_);
@@ -222,6 +224,8 @@ QWidget* ScheduleWindow::buildParts() {
     planPane_ = new PlanPane(this);
     extras_ = new ExtraPaymentsPanel(settings_, this);
     planPane_->addSection(extras_);
+    changes_ = new LoanChangesPanel(settings_, this);
+    planPane_->addSection(changes_);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("partssplitter"));
@@ -266,11 +270,13 @@ void ScheduleWindow::connectControls() {
                     refresh();
                 }
             }));
-    connect(extras_, &ExtraPaymentsPanel::planChanged, this, guarded([this] {
-                if (readPlan()) {
-                    refresh();
-                }
-            }));
+    const auto planChanged = [this] {
+        if (readPlan()) {
+            refresh();
+        }
+    };
+    connect(extras_, &ExtraPaymentsPanel::planChanged, this, guarded(planChanged));
+    connect(changes_, &LoanChangesPanel::planChanged, this, guarded(planChanged));
     connect(copyButton_, &QPushButton::clicked, this, guarded([this] { copyTable(); }));
     connect(table_, &ScheduleTable::copyRequested, this, guarded([this] { copySelectedRows(); }));
     connect(saveButton_, &QPushButton::clicked, this, guarded([this] { saveCsvAs(); }));
@@ -511,10 +517,29 @@ void ScheduleWindow::showExtraPayments(bool shown) {
     extras_->setExpanded(shown);
 }
 
-// The plan as typed becomes the one the schedule is built with. While an entry cannot be read,
-// the schedule is the loan's without extras, and the extras' part says so: no figure ever
-// follows from a value the fields do not hold. Without a loan there is no period to read a
-// yearly payment against: the texts wait for one.
+LoanChangesText ScheduleWindow::loanChangesText() const {
+    return changes_->text();
+}
+
+void ScheduleWindow::setLoanChangesText(const LoanChangesText& text) {
+    changes_->setText(text);
+    if (readPlan()) {
+        refresh();
+    }
+}
+
+bool ScheduleWindow::loanChangesShown() const {
+    return changes_->isExpanded();
+}
+
+void ScheduleWindow::showLoanChanges(bool shown) {
+    changes_->setExpanded(shown);
+}
+
+// The plan as typed becomes the one the schedule is built with. While an entry of a part cannot
+// be read, the schedule is the loan's without that part (the extras, or the rate changes and
+// fees), and the part says so: no figure ever follows from a value the fields do not hold. Without
+// a loan there is no period to read a yearly payment against: the texts wait for one.
 bool ScheduleWindow::readPlan() {
     if (!loan_) {
         return false;
@@ -523,6 +548,10 @@ bool ScheduleWindow::readPlan() {
         readExtraPayments(extras_->text(), loan_->period, settings_, readDateText);
     extras_->showFaults(reading);
     plan_ = std::move(reading.extras).value_or(ExtraPayments{});
+    LoanChangesReading changes = readLoanChanges(changes_->text(), settings_, readDateText);
+    changes_->showFaults(changes);
+    rateChanges_ = std::move(changes.rateChanges).value_or(RateChanges{});
+    fees_ = changes.fees.value_or(Fees{});
     return true;
 }
 
@@ -543,8 +572,10 @@ void ScheduleWindow::refresh() {
     Loan dated = *loan_;
     dated.firstPaymentDate = chosenDate();
     dated.extras = plan_;
+    dated.rateChanges = rateChanges_;
+    dated.fees = fees_;
     // Built before the model's reset begins, which leaves the reset only a move to make.
-    ScheduleOutcome built = buildSchedule(dated);
+    ScheduleOutcome built = buildSchedule(dated, settings_);
     model_->replaceSchedule([this, &built]() noexcept {
         outcome_ = std::move(built);
         return outcome_.schedule ? &*outcome_.schedule : nullptr;
@@ -553,13 +584,17 @@ void ScheduleWindow::refresh() {
     chart_->setSchedule(outcome_.schedule ? &*outcome_.schedule : nullptr);
     summary_->setText(summary());
     extras_->showOutcome(savingsText(outcome_, settings_), unpaidNotesOf(outcome_, settings_));
+    changes_->showOutcome(rateChangesWithoutEffect(outcome_, settings_));
     for (QPushButton* needsRows : {copyButton_, saveButton_, printButton_}) {
         needsRows->setEnabled(outcome_.schedule.has_value());
     }
 }
 
+// The terms and totals, and under them what each rate change did and the cost with the fees.
 QString ScheduleWindow::summary() const {
-    return scheduleSummary(outcome_, settings_, calculatorsTotalPaid_);
+    const QString summary = scheduleSummary(outcome_, settings_, calculatorsTotalPaid_);
+    const QString changes = loanChangesSummary(outcome_, settings_);
+    return changes.isEmpty() ? summary : summary + QLatin1Char('\n') + changes;
 }
 
 void ScheduleWindow::copyTable() const {

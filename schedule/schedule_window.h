@@ -2,12 +2,12 @@
 
 // The "Payment schedule" window: the schedule of the loan last calculated in the calculator
 // window, as a table (every payment or one line per year) and a chart, with an optional first
-// payment date and extra payments, and the table to the clipboard, to a CSV file or to a
-// printer. An ordinary, resizable top-level window laid out by Qt, in the desktop's scale and
-// palette. Each edit of the extra payments reads the plan: a faulty one is named in the extras'
-// part, every faulty entry marked, and the schedule shows the loan without extras until it is
-// mended; a sound one rebuilds the schedule, which the table, the chart, the summary and the
-// savings line follow.
+// payment date, extra payments, rate changes and fees, and the table to the clipboard, to a CSV
+// file or to a printer. An ordinary, resizable top-level window laid out by Qt, in the desktop's
+// scale and palette. Each edit of the extra payments, or of the rate changes and fees, reads that
+// part: a faulty one is named in its part, every faulty entry marked, and the schedule shows the
+// loan without that part until it is mended; a sound one rebuilds the schedule, which the table,
+// the chart, the summary and the savings line follow.
 
 #include <QDate>
 #include <QWidget>
@@ -15,6 +15,7 @@
 
 #include "calc/extra_payments_reading.h"
 #include "calc/format_settings.h"
+#include "calc/loan_changes_reading.h"
 #include "calc/schedule.h"
 
 class QCheckBox;
@@ -29,6 +30,7 @@ class QSplitter;
 namespace plimsa {
 
 class ExtraPaymentsPanel;
+class LoanChangesPanel;
 class PlanPane;
 class ScheduleChart;
 class ScheduleModel;
@@ -64,6 +66,12 @@ class ScheduleWindow : public QWidget {
     // Whether the extra payments' fields are shown.
     bool extraPaymentsShown() const;
     void showExtraPayments(bool shown);
+    // The rate changes and fees as typed; setting them shows their schedule as editing would.
+    LoanChangesText loanChangesText() const;
+    void setLoanChangesText(const LoanChangesText& text);
+    // Whether the rate changes' and fees' fields are shown.
+    bool loanChangesShown() const;
+    void showLoanChanges(bool shown);
 
     // The routes of the buttons, without their dialogs. Copy puts the whole table on the
     // clipboard; Ctrl+C in the table the rows selected there, in the same form.
@@ -118,8 +126,11 @@ class ScheduleWindow : public QWidget {
     std::optional<int> paymentRowBeforeYearly_;
     ScheduleOutcome outcome_;
     QDate lastChosenDate_;
-    // The extra payments as read; none while an entry cannot be read.
+    // The extra payments, and the rate changes and fees, as read; none while an entry of their
+    // part cannot be read.
     ExtraPayments plan_;
+    RateChanges rateChanges_;
+    Fees fees_;
     QString csvFolder_;
 
     ScheduleModel* model_ = nullptr;
@@ -130,6 +141,7 @@ class ScheduleWindow : public QWidget {
     QCheckBox* dated_ = nullptr;
     QDateEdit* firstDate_ = nullptr;
     ExtraPaymentsPanel* extras_ = nullptr;
+    LoanChangesPanel* changes_ = nullptr;
     ScheduleTable* table_ = nullptr;
     ScheduleChart* chart_ = nullptr;
     // The figures (the table over the chart) and the plan, side by side or one over the other.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/extra_payments_reading.h"
+#include "calc/loan_changes_reading.h"
 
 namespace plimsa::schedule_keys {
 
@@ -47,6 +48,19 @@ inline constexpr QLatin1StringView kLowerPayment("LowerPayment");
 inline constexpr QLatin1StringView kExtrasShown("ExtrasShown");
 inline constexpr QLatin1StringView kYes("1");
 inline constexpr QLatin1StringView kNo("0");
+
+// The rate changes: an array whose rows hold a place and a rate; the fees; what a change does
+// (kKeepPayment, otherwise the payment is recomputed); whether their part is open (kYes). Always
+// in the portable form: no earlier version kept them.
+inline constexpr QLatin1StringView kRateChanges("RateChanges");
+inline constexpr QLatin1StringView kRateChangeAt("At");
+inline constexpr QLatin1StringView kRateChangeRate("Rate");
+inline constexpr QLatin1StringView kStartFee("StartFee");
+inline constexpr QLatin1StringView kPaymentFee("PaymentFee");
+inline constexpr QLatin1StringView kRateChangeEffect("RateChangeEffect");
+inline constexpr QLatin1StringView kRecomputePayment("RecomputePayment");
+inline constexpr QLatin1StringView kKeepPayment("KeepPayment");
+inline constexpr QLatin1StringView kLoanChangesShown("LoanChangesShown");
 
 // The plan's entries are kept in the form every region reads alike (calc/extra_payments_form.h);
 // a store without this mark holds them as typed, in the region's writing of the time.

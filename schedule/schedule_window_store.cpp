@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/civil_date.h"
 #include "calc/extra_payments_form.h"
+#include "calc/loan_changes_form.h"
 #include "platform/settings_store.h"
 #include "platform/window_geometry_store.h"
 #include "schedule/schedule_model.h"
@@ -37,6 +39,67 @@ void writeCode(QSettings& settings, QLatin1StringView key, QLatin1StringView cod
     settings.setValue(key, QString(code));
 }
 
+// A list of rows of two texts. A row missing from the file is no row the user left, and a
+// hand-made count is believed only as far as the list's own limit.
+template <typename Row>
+std::vector<Row> readRows(QSettings& settings, QLatin1StringView array, int limit,
+                          QLatin1StringView firstKey, QLatin1StringView secondKey) {
+    std::vector<Row> rows;
+    const int count = std::min(settings.beginReadArray(array), limit);
+    for (int index = 0; index < count; ++index) {
+        settings.setArrayIndex(index);
+        const std::string first = readText(settings, firstKey).toStdString();
+        const std::string second = readText(settings, secondKey).toStdString();
+        if (!first.empty() || !second.empty()) {
+            rows.push_back(Row{first, second});
+        }
+    }
+    settings.endArray();
+    return rows;
+}
+
+// Rows of an earlier, longer list do not linger.
+template <typename Row>
+void writeRows(QSettings& settings, QLatin1StringView array, const std::vector<Row>& rows,
+               QLatin1StringView firstKey, std::string Row::*first, QLatin1StringView secondKey,
+               std::string Row::*second) {
+    settings.remove(array);
+    settings.beginWriteArray(array, static_cast<int>(rows.size()));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        settings.setArrayIndex(static_cast<int>(index));
+        writeText(settings, firstKey, rows[index].*first);
+        writeText(settings, secondKey, rows[index].*second);
+    }
+    settings.endArray();
+}
+
+void restoreLoanChanges(QSettings& settings, ScheduleWindow& window) {
+    LoanChangesText changes;
+    changes.rateChanges = readRows<RateChangeText>(settings, kRateChanges, kMaxRateChanges,
+                                                   kRateChangeAt, kRateChangeRate);
+    changes.effect = readText(settings, kRateChangeEffect) == kKeepPayment
+                         ? RateChangeEffect::KeepPayment
+                         : RateChangeEffect::RecomputePayment;
+    changes.startFee = readText(settings, kStartFee).toStdString();
+    changes.paymentFee = readText(settings, kPaymentFee).toStdString();
+    window.setLoanChangesText(regionalLoanChangesText(
+        changes, window.formatSettings(),
+        [](const CivilDate& date) { return dateText(date).toStdString(); }));
+    window.showLoanChanges(readText(settings, kLoanChangesShown) == kYes);
+}
+
+void keepLoanChanges(QSettings& settings, const ScheduleWindow& window) {
+    const LoanChangesText changes =
+        portableLoanChangesText(window.loanChangesText(), window.formatSettings(), readDateText);
+    writeRows(settings, kRateChanges, changes.rateChanges, kRateChangeAt, &RateChangeText::at,
+              kRateChangeRate, &RateChangeText::rate);
+    writeCode(settings, kRateChangeEffect,
+              changes.effect == RateChangeEffect::KeepPayment ? kKeepPayment : kRecomputePayment);
+    writeText(settings, kStartFee, changes.startFee);
+    writeText(settings, kPaymentFee, changes.paymentFee);
+    writeCode(settings, kLoanChangesShown, window.loanChangesShown() ? kYes : kNo);
+}
+
 }  // namespace
 
 void restoreScheduleWindowChoices(ScheduleWindow& window) {
@@ -56,18 +119,8 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
     }
     extras.effect = readText(*settings, kExtraEffect) == kLowerPayment ? ExtraEffect::LowerPayment
                                                                        : ExtraEffect::ShortenTerm;
-    // A hand-made count is believed only as far as the list's own limit.
-    const int lumpSums = std::min(settings->beginReadArray(kLumpSums), kMaxLumpSums);
-    for (int row = 0; row < lumpSums; ++row) {
-        settings->setArrayIndex(row);
-        LumpSumText lumpSum{readText(*settings, kLumpSumAt).toStdString(),
-                            readText(*settings, kLumpSumAmount).toStdString()};
-        // A row missing from the file is no row the user left.
-        if (!lumpSum.at.empty() || !lumpSum.amount.empty()) {
-            extras.lumpSums.push_back(std::move(lumpSum));
-        }
-    }
-    settings->endArray();
+    extras.lumpSums =
+        readRows<LumpSumText>(*settings, kLumpSums, kMaxLumpSums, kLumpSumAt, kLumpSumAmount);
     if (readText(*settings, kPlanForm) == kPortablePlan) {
         extras = regionalExtraPaymentsText(
             extras, window.formatSettings(),
@@ -75,6 +128,7 @@ void restoreScheduleWindowChoices(ScheduleWindow& window) {
     }
     window.setExtraPaymentsText(extras);
     window.showExtraPayments(readText(*settings, kExtrasShown) == kYes);
+    restoreLoanChanges(*settings, window);
 }
 
 void keepScheduleWindowChoices(const ScheduleWindow& window) {
@@ -96,16 +150,10 @@ void keepScheduleWindowChoices(const ScheduleWindow& window) {
     }
     writeCode(*settings, kExtraEffect,
               extras.effect == ExtraEffect::LowerPayment ? kLowerPayment : kShortenTerm);
-    // Rows of an earlier, longer list do not linger.
-    settings->remove(kLumpSums);
-    settings->beginWriteArray(kLumpSums, static_cast<int>(extras.lumpSums.size()));
-    for (std::size_t row = 0; row < extras.lumpSums.size(); ++row) {
-        settings->setArrayIndex(static_cast<int>(row));
-        writeText(*settings, kLumpSumAt, extras.lumpSums[row].at);
-        writeText(*settings, kLumpSumAmount, extras.lumpSums[row].amount);
-    }
-    settings->endArray();
+    writeRows(*settings, kLumpSums, extras.lumpSums, kLumpSumAt, &LumpSumText::at, kLumpSumAmount,
+              &LumpSumText::amount);
     writeCode(*settings, kExtrasShown, window.extraPaymentsShown() ? kYes : kNo);
+    keepLoanChanges(*settings, window);
     settings->endGroup();
     settings->sync();
 }

@@ -869,6 +869,77 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Zins&amp;änderungen und Gebühren</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>Rate neu bere&amp;chnen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>Rate &amp;wie bisher</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>&amp;Gebühr zu Beginn:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Gebühr zu Beginn</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Gebühr &amp;pro Rate:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Gebühr mit jeder Rate</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>Ab Rate oder Datum</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Neuer Zinssatz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Zinsänderung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>Ausgewählte Zinsänderungen entfernen</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Eine Ratennummer ab 2 (%1) oder ein Datum (%2); ein Jahreszins wie %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Bis dies berichtigt ist, zeigen Tabelle und Diagramm das Darlehen ohne Zinsänderungen und Gebühren.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -917,6 +988,14 @@ Gezahlte Tilgung: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Restschuld ohne Sondertilgungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 ab Rate %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Gepunktete senkrechte Linien markieren die Zinsänderungen: %1.</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,77 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Cambios de tipo &amp;y comisiones</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>A&amp;justar la cuota</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>Mantener &amp;la cuota</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>Comisión al comien&amp;zo:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Comisión inicial</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Co&amp;misión con cada cuota:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Comisión con cada cuota</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>Desde cuota o fecha</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nuevo tipo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tipo</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;ñadir</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Añadir un cambio de tipo</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>Borrar los cambios de tipo seleccionados</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Un número de cuota desde 2 (%1) o una fecha (%2); un tipo anual como %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Hasta que se corrija, la tabla y el gráfico muestran el préstamo sin los cambios de tipo ni las comisiones.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -907,6 +978,14 @@ Capital amortizado: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Saldo sin pagos extra: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 desde la cuota %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Las líneas verticales de puntos marcan los cambios de tipo: %1.</translation>
     </message>
 </context>
 <context>

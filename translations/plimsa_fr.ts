@@ -867,6 +867,77 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>C&amp;hangements de taux et frais</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>A&amp;juster le versement</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>&amp;Garder le versement</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>Frais au d&amp;épart&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Frais au départ</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Frais à cha&amp;que versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Frais à chaque versement</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>Dès le versement ou la date</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nouveau taux</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aj&amp;outer</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Ajouter un changement de taux</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Ôter</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>Ôter les changements de taux sélectionnés</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Un numéro de versement à partir de 2 (%1) ou une date (%2)&#xa0;; un taux annuel tel que %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Tant que ce n&apos;est pas corrigé, le tableau et le graphique montrent le prêt sans les changements de taux ni les frais.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -915,6 +986,14 @@ Capital remboursé&#xa0;: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Restant dû sans versements supplémentaires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 à partir du versement %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Des lignes verticales en pointillés marquent les changements de taux&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,77 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Cam&amp;bi di tasso e commissioni</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>Ricalcola la rata</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>Rata &amp;fissa</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>Commissione ini&amp;ziale:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Commissione iniziale</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Commissione a ogni rata:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Commissione a ogni rata</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>Dalla rata o data</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nuovo tasso</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Variazioni del tasso</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Aggiungi una variazione del tasso</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>Elimina le variazioni del tasso selezionate</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Un numero di rata da 2 (%1) o una data (%2); un tasso annuo come %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Finché non viene corretto, la tabella e il grafico mostrano il prestito senza le variazioni del tasso e le commissioni.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -906,6 +977,14 @@ Capitale pagato: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Debito residuo senza versamenti extra: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 dalla rata %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Linee verticali punteggiate segnano le variazioni del tasso: %1.</translation>
     </message>
 </context>
 <context>

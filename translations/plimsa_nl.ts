@@ -858,6 +858,77 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Rentewij&amp;zigingen en kosten</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>Betaling aan&amp;passen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>Betaling be&amp;houden</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>Kosten b&amp;ij de start:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Kosten bij de start</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Kosten bij elke betalin&amp;g:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Kosten bij elke betaling</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>Vanaf betaling of datum</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nieuwe rente</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Rentewijzigingen</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Nie&amp;uw</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Een rentewijziging toevoegen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>S&amp;chrappen</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>De geselecteerde rentewijzigingen schrappen</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Een betalingsnummer vanaf 2 (%1) of een datum (%2); een jaarrente zoals %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Tot dit is verbeterd, tonen de tabel en de grafiek de lening zonder de rentewijzigingen en kosten.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -906,6 +977,14 @@ Afgelost: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Restschuld zonder extra betalingen: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 vanaf betaling %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Gestippelde verticale lijnen markeren de rentewijzigingen: %1.</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,77 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     </message>
 </context>
 <context>
+    <name>plimsa::LoanChangesPanel</name>
+    <message>
+        <source>Rate chan&amp;ges and fees</source>
+        <translation>Mudan&amp;ças de taxa e tarifas</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just the payment</source>
+        <translation>A&amp;justar a parcela</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the payment</source>
+        <translation>Manter a parcela i&amp;gual</translation>
+    </message>
+    <message>
+        <source>Fee at the &amp;beginning:</source>
+        <translation>Tarifa de a&amp;bertura:</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Tarifa inicial</translation>
+    </message>
+    <message>
+        <source>Fee w&amp;ith every payment:</source>
+        <translation>Tarifa em cada parcela:</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Tarifa em cada parcela</translation>
+    </message>
+    <message>
+        <source>From payment or date</source>
+        <translation>A partir da parcela ou data</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nova taxa</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Mudanças de taxa</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Incl&amp;uir</translation>
+    </message>
+    <message>
+        <source>Add a rate change</source>
+        <translation>Incluir uma mudança de taxa</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove the selected rate changes</source>
+        <translation>Remover as mudanças de taxa selecionadas</translation>
+    </message>
+    <message>
+        <source>A payment number from 2 (%1) or a date (%2); a yearly rate such as %3.</source>
+        <translation>Um número de parcela a partir de 2 (%1) ou uma data (%2); uma taxa anual como %3.</translation>
+    </message>
+    <message>
+        <source>Until this is corrected, the table and the chart show the loan without the rate changes and fees.</source>
+        <translation>Até que isso seja corrigido, a tabela e o gráfico mostram o empréstimo sem as mudanças de taxa e as tarifas.</translation>
+    </message>
+</context>
+<context>
     <name>plimsa::ScheduleChart</name>
     <message>
         <source>Balance without extra payments</source>
@@ -906,6 +977,14 @@ Amortização paga: %4</translation>
 Balance without extra payments: %1</source>
         <translation>
 Saldo sem pagamentos extras: %1</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 a partir da parcela %2</translation>
+    </message>
+    <message>
+        <source>Dotted vertical lines mark the rate changes: %1.</source>
+        <translation>Linhas verticais pontilhadas marcam as mudanças de taxa: %1.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 // The program's three windows as a user sees them after a calculation: the calculator with the
 // payment of $100,000 at 6 % over 30 years, the About window, and the payment schedule with its
 // extra payments shown and $200 extra with every payment, so that the Extra column, the savings
-// line and the chart's line without extras are there too. Built in whatever language is
-// installed when it is made.
+// line and the chart's line without extras are there too, and its rate changes and fees shown
+// with a change to 7.5 % from payment 61 and fees, whose sentences the summary says. Built in
+// whatever language is installed when it is made.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ struct ThreeWindows {
         ExtraPaymentsText extras;
         extras.everyPayment = "200";
         schedule->setExtraPaymentsText(extras);
+        schedule->showLoanChanges(true);
+        LoanChangesText changes;
+        changes.rateChanges = {{"61", "7.5"}};
+        changes.startFee = "1000";
+        changes.paymentFee = "5";
+        schedule->setLoanChangesText(changes);
         about->showFromMainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
     }

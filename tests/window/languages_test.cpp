@@ -221,10 +221,10 @@ TEST_P(EveryShippedLanguage, NoTextIsLeftInEnglishAndTheFixedWindowsKeepTheirSiz
     EXPECT_EQ(windows.about->size(), english_->aboutSize) << GetParam();
 }
 
-// The schedule's figures show whole in the language with the plan open, four lines in the chart
-// and a first payment date, at the window's designed size made no larger than a 1366 x 768
-// screen: the legend whole, the years apart, ten rows at least, every column in view, no
-// amount cut short.
+// The schedule's figures show whole in the language with the plan open (the extra payments and
+// the rate changes and fees), four lines in the chart and a first payment date, at the window's
+// designed size made no larger than a 1366 x 768 screen: the legend whole, the years apart, ten
+// rows at least, every column in view, no amount cut short.
 TEST_P(EveryShippedLanguage, TheScheduleShowsItsFiguresWholeOnA1366By768Screen) {
     ScheduleWindow* schedule = windows.schedule;
     schedule->setFirstPaymentDate(CivilDate{2027, 1, 31});
@@ -233,7 +233,9 @@ TEST_P(EveryShippedLanguage, TheScheduleShowsItsFiguresWholeOnA1366By768Screen) 
     extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
     schedule->setExtraPaymentsText(extras);
     ASSERT_TRUE(schedule->extraPaymentsShown());
+    ASSERT_TRUE(schedule->loanChangesShown());
     ASSERT_TRUE(schedule->outcome().schedule && schedule->outcome().schedule->extras);
+    ASSERT_TRUE(schedule->outcome().schedule->rateChanges && schedule->outcome().schedule->cost);
     // As large as a 1366 x 768 screen lets it be, and as narrow as the room beside the centred
     // calculator on a 1920 x 1080 screen, where it first opens there.
     const QSize designed = schedule->sizeHint();

@@ -395,7 +395,7 @@ TEST_F(ScheduleExtrasTest, EveryPartHasANameAndTabVisitsThemInScreenOrder) {
     showExtras();
     const char* const order[] = {"extrasbutton",  "everypaymented", "everypaymentfromed",
                                  "everyyeared",   "everyyearated",  "lumpsumtable",
-                                 "addlumpbutton", "shortenrb",      "copybutton"};
+                                 "addlumpbutton", "shortenrb",      "changesbutton"};
     // Remove is off until a row is selected, and the choice is one stop.
     control<QWidget>(order[0])->setFocus();
     for (std::size_t step = 1; step < std::size(order); ++step) {

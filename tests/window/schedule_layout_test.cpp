@@ -46,17 +46,25 @@ class ScheduleLayoutTest : public test_support::WindowTest {
         ASSERT_NO_FATAL_FAILURE(
             test_support::calculateAndOpenTheSchedule(*form, QStringLiteral("100000")));
         window()->showExtraPayments(true);
+        window()->showLoanChanges(true);
     }
 
     // Four lines in the chart, a date column and an Extra column whose largest value stands
-    // far from either end of the table.
+    // far from either end of the table; a rate change marked on the chart, and fees.
     void fillThePlan() const {
+        LoanChangesText changes;
+        changes.rateChanges = {{"61", "7.5"}, {"2040-01-31", "8.25"}};
+        changes.startFee = "1000";
+        changes.paymentFee = "5";
+        window()->setLoanChangesText(changes);
         ExtraPaymentsText extras;
         extras.everyPayment = "200";
         extras.lumpSums = {{"12", "1050"}, {"24", "50000"}};
         window()->setExtraPaymentsText(extras);
         window()->setFirstPaymentDate(CivilDate{2027, 1, 31});
         ASSERT_TRUE(window()->outcome().schedule && window()->outcome().schedule->extras);
+        ASSERT_TRUE(window()->outcome().schedule->rateChanges &&
+                    window()->outcome().schedule->cost);
     }
 
     // The lump sums' three columns stand whole in the list's width, a bad entry's reason in its
@@ -94,6 +102,9 @@ TEST_F(ScheduleLayoutTest, TheFiguresShowWholeAtTheDesignedSizeWithThePlanOpen) 
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(scheduleLayoutFaults(*window()), QStringList());
         EXPECT_TRUE(control<QWidget>("lumpsumtable")->isVisible()) << "the plan is open";
+        EXPECT_TRUE(control<QWidget>("ratechangetable")->isVisible()) << "the changes are open";
+        EXPECT_LE(window()->width(), screen.width());
+        EXPECT_LE(window()->height(), screen.height());
         expectTheLumpSumsWhole();
         form.reset();
     }
@@ -159,6 +170,14 @@ TEST_F(ScheduleLayoutTest, LongTextsInThePlanDoNotGrowTheWindow) {
     }
     window()->setExtraPaymentsText(extras);
     expectTheSameSize("2,001 lump sums");
+
+    LoanChangesText changes;
+    for (int line = 2; line <= 101; ++line) {
+        changes.rateChanges.push_back({std::to_string(line), "rate " + std::to_string(line)});
+    }
+    changes.startFee = std::string(240, '9');
+    window()->setLoanChangesText(changes);
+    expectTheSameSize("100 rate changes");
 }
 
 // What a screen reader is told about a widget.

@@ -224,6 +224,91 @@ TEST_F(SchedulePlacementTest, APlanKeptUnderOneRegionReadsTheSameUnderAnother) {
     }
 }
 
+// The rate changes and fees come back in the next run, in the region's writing of the run that
+// reads them: kept under a German region, read under an American one, the schedule is the same.
+// A faulty entry comes back as it was typed; the extra payments beside them are untouched.
+TEST_F(SchedulePlacementTest, RateChangesAndFeesComeBackInTheNextRunUnderAnyRegion) {
+    startAndOpenTheSchedule();
+    const Loan loan = *window()->loan();
+    form.reset();
+    LoanChangesText german;
+    german.rateChanges = {{"61", "7,125 %"}, {"15.06.2030", "6,5"}, {"abc", "9,5"}};
+    german.effect = RateChangeEffect::KeepPayment;
+    german.startFee = "1.000,50";
+    german.paymentFee = "5";
+    ExtraPaymentsText extras;
+    extras.everyPayment = "100";
+    std::vector<ScheduleRow> rows;
+    {
+        const DefaultLocale locale("de_DE");
+        ScheduleWindow kept(test_support::kGermany);
+        kept.setFirstPaymentDate(CivilDate{2026, 1, 15});
+        kept.setLoan(loan);
+        kept.setExtraPaymentsText(extras);
+        LoanChangesText sound = german;
+        sound.rateChanges.pop_back();
+        kept.setLoanChangesText(sound);
+        ASSERT_TRUE(kept.outcome().schedule) << kept.outcome().message;
+        ASSERT_TRUE(kept.outcome().schedule->rateChanges && kept.outcome().schedule->cost);
+        rows = kept.outcome().schedule->rows;
+        kept.setLoanChangesText(german);
+        kept.showLoanChanges(true);
+        keepScheduleWindowChoices(kept);
+    }
+    const QSettings stored(perUserFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("ScheduleWindow/RateChanges/1/Rate").toString(), "7.125");
+    EXPECT_EQ(stored.value("ScheduleWindow/RateChanges/2/At").toString(), "2030-06-15");
+    EXPECT_EQ(stored.value("ScheduleWindow/StartFee").toString(), "1000.50");
+
+    const DefaultLocale locale("en_US");
+    ScheduleWindow read(test_support::kUnitedStates);
+    restoreScheduleWindowChoices(read);
+    LoanChangesText back = read.loanChangesText();
+    EXPECT_EQ(back.rateChanges,
+              (std::vector<RateChangeText>{{"61", "7.125"},
+                                           {dateText(CivilDate{2030, 6, 15}).toStdString(), "6.5"},
+                                           {"abc", "9.5"}}));
+    EXPECT_EQ(back.effect, RateChangeEffect::KeepPayment);
+    EXPECT_EQ(back.startFee, "1000.50");
+    EXPECT_EQ(back.paymentFee, "5.00");
+    EXPECT_TRUE(read.loanChangesShown());
+    EXPECT_EQ(read.extraPaymentsText().everyPayment, "100.00");
+    back.rateChanges.pop_back();
+    read.setLoanChangesText(back);
+    read.setLoan(loan);
+    ASSERT_TRUE(read.outcome().schedule && read.outcome().schedule->rateChanges);
+    EXPECT_EQ(read.outcome().schedule->rows, rows);
+}
+
+// Stored changes that make no sense open the window without them, and lose no other choice.
+TEST_F(SchedulePlacementTest, StoredJunkInTheChangesLosesNoOtherChoice) {
+    const QByteArray junk[] = {
+        "RateChanges\\size=1000000\nRateChanges\\1\\At=-4\nRateChanges\\1\\Rate=x\n"
+        "RateChangeEffect=Sideways\nLoanChangesShown=yes\n",
+        "StartFee=@Variant(\\0\\0\\0\\x7f)\nPaymentFee=-5\n",
+    };
+    for (const QByteArray& stored : junk) {
+        SCOPED_TRACE(stored.toStdString());
+        {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUserFile()).absolutePath()));
+            QFile ini(perUserFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[ScheduleWindow]\nView=Yearly\nPlanForm=2\nExtraEveryPayment=100.00\n" +
+                      stored);
+        }
+        startAndOpenTheSchedule();
+        ASSERT_TRUE(window()->outcome().schedule.has_value());
+        EXPECT_FALSE(window()->outcome().schedule->rateChanges.has_value());
+        EXPECT_FALSE(window()->outcome().schedule->cost.has_value());
+        EXPECT_TRUE(window()->outcome().schedule->extras.has_value());
+        EXPECT_EQ(window()->model().view(), ScheduleView::Yearly);
+        EXPECT_FALSE(window()->loanChangesShown());
+        EXPECT_LE(window()->loanChangesText().rateChanges.size(), 100U);
+        closeTheSchedule();
+        form.reset();
+    }
+}
+
 // A store written before the plan's portable form holds the entries as typed: they read so.
 TEST_F(SchedulePlacementTest, AStoreOfTheEarlierFormReadsAsTyped) {
     {

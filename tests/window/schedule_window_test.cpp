@@ -399,8 +399,8 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
     if (control<ScheduleChart>("schedulechart")->focusPolicy() & Qt::TabFocus) {
         expected.append("schedulechart");
     }
-    expected +=
-        QStringList{"extrasbutton", "copybutton", "savebutton", "printbutton", "closebutton"};
+    expected += QStringList{"extrasbutton", "changesbutton", "copybutton",
+                            "savebutton",   "printbutton",   "closebutton"};
     // The named control that has the keyboard (a date field's inner line edit stands for it).
     const auto focused = [] {
         for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
@@ -428,11 +428,12 @@ TEST_F(ScheduleWindowTest, TabLeavesTheTableAndVisitsEveryControlInScreenOrder) 
     EXPECT_EQ(focused(), "firstdateed");
 }
 
-// The buttons' and the fields' captions, the extra payments' too.
+// The buttons' and the fields' captions, the extra payments' and the rate changes' too.
 TEST_F(ScheduleWindowTest, EveryButtonAndCaptionHasAnAccessKeyOfItsOwn) {
     calculatePayment();
     pressCtrlT();
     control<QPushButton>("extrasbutton")->click();
+    control<QPushButton>("changesbutton")->click();
     QStringList keys;
     const auto keyOf = [&keys](const QString& caption, const char* className) {
         const QString text = QString(caption).remove("&&");
@@ -453,8 +454,9 @@ TEST_F(ScheduleWindowTest, EveryButtonAndCaptionHasAnAccessKeyOfItsOwn) {
         }
     }
     // Copy, Save, Print, Close, the two views, the date; the extras' button, Add, Remove, the
-    // two choices and the five fields' captions.
-    EXPECT_EQ(keys.size(), 17);
+    // two choices and the five fields' captions; the rate changes' button, Add, Remove, the two
+    // choices and the two fees' captions.
+    EXPECT_EQ(keys.size(), 24);
     EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
 }
 
