@@ -5,13 +5,11 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,7 +28,7 @@ namespace plimsa {
 
 namespace {
 
-enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn, kLumpSumColumns };
+enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn };
 
 QString lumpSumCell(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
@@ -161,35 +159,8 @@ QWidget* ExtraPaymentsPanel::buildFields() {
 // A small list, a few rows high, with its buttons beside it.
 QWidget* ExtraPaymentsPanel::buildLumpSums() {
     auto* box = new QWidget(this);
-    lumpSums_ = new QTableWidget(0, kLumpSumColumns, box);
-    lumpSums_->setObjectName(QStringLiteral("lumpsumtable"));
-    lumpSums_->setHorizontalHeaderLabels({tr("At payment or date"), tr("Amount"), tr("Note")});
-    lumpSums_->verticalHeader()->hide();
-    lumpSums_->horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
-    lumpSums_->setItemDelegate(new LiveEditDelegate(lumpSums_, this));
-    lumpSums_->installEventFilter(this);
-    // Typing into a cell starts editing it, as F2 and a double click do.
-    lumpSums_->setEditTriggers(
-        QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-    lumpSums_->setTabKeyNavigation(false);
-    const int rowHeight = fontMetrics().height() + 6;
-    lumpSums_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    lumpSums_->setFixedHeight(rowHeight * 5);
-    // Room for a date or an amount, and for the heading above it.
-    const QFontMetrics headings = lumpSums_->horizontalHeader()->fontMetrics();
-    for (const int column : {kAtColumn, kAmountColumn}) {
-        const int heading =
-            headings.horizontalAdvance(lumpSums_->horizontalHeaderItem(column)->text());
-        lumpSums_->setColumnWidth(column, std::max(fontMetrics().averageCharWidth() * 16,
-                                                   heading + headings.averageCharWidth() * 3));
-    }
-    // The note takes the room the two columns leave (its whole text is its tooltip), and the list
-    // is never too narrow for a few words of it: the list never scrolls sideways.
-    const int noteLeast = fontMetrics().averageCharWidth() * 16;
-    lumpSums_->setMinimumWidth(
-        lumpSums_->columnWidth(kAtColumn) + lumpSums_->columnWidth(kAmountColumn) + noteLeast +
-        lumpSums_->verticalScrollBar()->sizeHint().width() + 2 * lumpSums_->frameWidth());
+    lumpSums_ = planList("lumpsumtable", {tr("At payment or date"), tr("Amount"), tr("Note")}, 5,
+                         16, this, box);
 
     auto* caption = captionFor(tr("Lump s&ums:"), lumpSums_, tr("Lump sums"), box);
     addLumpSum_ = new QPushButton(tr("&Add"), box);
@@ -231,18 +202,7 @@ QString ExtraPaymentsPanel::lumpSumsHint() const {
 
 // New rows at the list's end, their notes not for typing in.
 void ExtraPaymentsPanel::appendLumpSumRows(int count) {
-    const QSignalBlocker quiet(lumpSums_);
-    const int first = lumpSums_->rowCount();
-    lumpSums_->setRowCount(first + count);
-    for (int row = first; row < first + count; ++row) {
-        for (int column = 0; column < kLumpSumColumns; ++column) {
-            auto* item = new QTableWidgetItem;
-            if (column == kNoteColumn) {
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            }
-            lumpSums_->setItem(row, column, item);
-        }
-    }
+    appendPlanRows(*lumpSums_, count);
     addLumpSum_->setEnabled(lumpSums_->rowCount() < kMaxLumpSums);
 }
 
@@ -330,10 +290,7 @@ void ExtraPaymentsPanel::addLumpSum() {
         return;
     }
     appendLumpSumRows(1);
-    const int row = lumpSums_->rowCount() - 1;
-    lumpSums_->setCurrentCell(row, kAtColumn);
-    lumpSums_->setFocus();
-    lumpSums_->editItem(lumpSums_->item(row, kAtColumn));
+    editLastRow(*lumpSums_);
 }
 
 void ExtraPaymentsPanel::removeLumpSums() {
@@ -446,19 +403,8 @@ void ExtraPaymentsPanel::showOutcome(const QString& savings, const UnpaidExtraNo
 // tooltip where the column is too narrow for it. Which row became which of the plan's lump sums
 // is the reading's to say.
 void ExtraPaymentsPanel::markLumpSums(const std::vector<std::string>& unpaid) {
-    const QSignalBlocker quiet(lumpSums_);
-    for (int row = 0; row < lumpSums_->rowCount(); ++row) {
-        QString why = faultOfRow(row);
-        const auto at = static_cast<std::size_t>(row);
-        if (const std::optional<std::size_t> index =
-                at < lumpSumOfRow_.size() ? lumpSumOfRow_[at] : std::nullopt;
-            why.isEmpty() && index && *index < unpaid.size()) {
-            why = QString::fromStdString(unpaid[*index]);
-        }
-        QTableWidgetItem* noteItem = lumpSums_->item(row, kNoteColumn);
-        noteItem->setText(why);
-        noteItem->setToolTip(why);
-    }
+    markRows(
+        *lumpSums_, [this](int row) { return faultOfRow(row); }, lumpSumOfRow_, unpaid);
 }
 
 QWidget* ExtraPaymentsPanel::firstInTabOrder() const {

@@ -4,13 +4,11 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,7 +25,7 @@ namespace plimsa {
 
 namespace {
 
-enum RateChangeColumn { kAtColumn, kRateColumn, kNoteColumn, kRateChangeColumns };
+enum RateChangeColumn { kAtColumn, kRateColumn, kNoteColumn };
 
 QString cellText(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
@@ -126,37 +124,10 @@ QWidget* LoanChangesPanel::buildFields() {
 // A small list, a few rows high, with its buttons beside it and the forms it reads under it.
 QWidget* LoanChangesPanel::buildRateChanges() {
     auto* box = new QWidget(this);
-    rateChanges_ = new QTableWidget(0, kRateChangeColumns, box);
-    rateChanges_->setObjectName(QStringLiteral("ratechangetable"));
-    rateChanges_->setHorizontalHeaderLabels(
-        {tr("From payment or date"), tr("New rate"), tr("Note")});
+    rateChanges_ =
+        planList("ratechangetable", {tr("From payment or date"), tr("New rate"), tr("Note")}, 4, 12,
+                 this, box);
     rateChanges_->setAccessibleName(tr("Rate changes"));
-    rateChanges_->verticalHeader()->hide();
-    rateChanges_->horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
-    rateChanges_->setItemDelegate(new LiveEditDelegate(rateChanges_, this));
-    rateChanges_->installEventFilter(this);
-    // Typing into a cell starts editing it, as F2 and a double click do.
-    rateChanges_->setEditTriggers(
-        QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-    rateChanges_->setTabKeyNavigation(false);
-    const int rowHeight = fontMetrics().height() + 6;
-    rateChanges_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    rateChanges_->setFixedHeight(rowHeight * 4);
-    // Room for a date or a rate, and for the heading above it.
-    const QFontMetrics headings = rateChanges_->horizontalHeader()->fontMetrics();
-    for (const int column : {kAtColumn, kRateColumn}) {
-        const int heading =
-            headings.horizontalAdvance(rateChanges_->horizontalHeaderItem(column)->text());
-        rateChanges_->setColumnWidth(column, std::max(fontMetrics().averageCharWidth() * 12,
-                                                      heading + headings.averageCharWidth() * 3));
-    }
-    // The note takes the room the two columns leave (its whole text is its tooltip): the list
-    // never scrolls sideways.
-    const int noteLeast = fontMetrics().averageCharWidth() * 16;
-    rateChanges_->setMinimumWidth(
-        rateChanges_->columnWidth(kAtColumn) + rateChanges_->columnWidth(kRateColumn) + noteLeast +
-        rateChanges_->verticalScrollBar()->sizeHint().width() + 2 * rateChanges_->frameWidth());
 
     add_ = new QPushButton(tr("A&dd"), box);
     add_->setObjectName(QStringLiteral("addratebutton"));
@@ -188,18 +159,8 @@ QWidget* LoanChangesPanel::buildRateChanges() {
     return box;
 }
 
-// A new row at the list's end, its note not for typing in.
 void LoanChangesPanel::appendRow() {
-    const QSignalBlocker quiet(rateChanges_);
-    const int row = rateChanges_->rowCount();
-    rateChanges_->setRowCount(row + 1);
-    for (int column = 0; column < kRateChangeColumns; ++column) {
-        auto* item = new QTableWidgetItem;
-        if (column == kNoteColumn) {
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        }
-        rateChanges_->setItem(row, column, item);
-    }
+    appendPlanRows(*rateChanges_, 1);
     add_->setEnabled(rateChanges_->rowCount() < kMaxRateChanges);
 }
 
@@ -209,10 +170,7 @@ void LoanChangesPanel::addRateChange() {
         return;
     }
     appendRow();
-    const int row = rateChanges_->rowCount() - 1;
-    rateChanges_->setCurrentCell(row, kAtColumn);
-    rateChanges_->setFocus();
-    rateChanges_->editItem(rateChanges_->item(row, kAtColumn));
+    editLastRow(*rateChanges_);
 }
 
 void LoanChangesPanel::removeRateChanges() {
@@ -312,22 +270,10 @@ QString LoanChangesPanel::faultOfRow(int row) const {
     return {};
 }
 
-// A row that cannot be read, or whose change took no effect, says why in its note, also its
-// tooltip where the column is too narrow for it.
+// A row that cannot be read, or whose change took no effect, says why in its note.
 void LoanChangesPanel::showOutcome(const std::vector<std::string>& noEffect) {
-    const QSignalBlocker quiet(rateChanges_);
-    for (int row = 0; row < rateChanges_->rowCount(); ++row) {
-        QString why = faultOfRow(row);
-        const auto at = static_cast<std::size_t>(row);
-        if (const std::optional<std::size_t> index =
-                at < changeOfRow_.size() ? changeOfRow_[at] : std::nullopt;
-            why.isEmpty() && index && *index < noEffect.size()) {
-            why = QString::fromStdString(noEffect[*index]);
-        }
-        QTableWidgetItem* note = rateChanges_->item(row, kNoteColumn);
-        note->setText(why);
-        note->setToolTip(why);
-    }
+    markRows(
+        *rateChanges_, [this](int row) { return faultOfRow(row); }, changeOfRow_, noEffect);
 }
 
 QWidget* LoanChangesPanel::firstInTabOrder() const {

@@ -1,8 +1,11 @@
 #include "schedule/plan_fields.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -52,6 +55,85 @@ QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         line->installEventFilter(keys_);
     }
     return editor;
+}
+
+namespace {
+
+enum PlanListColumn { kFirstColumn, kSecondColumn, kNoteColumn, kPlanListColumns };
+
+}  // namespace
+
+QTableWidget* planList(const char* name, const QStringList& headings, int rows, int characters,
+                       QObject* keys, QWidget* parent) {
+    auto* list = new QTableWidget(0, kPlanListColumns, parent);
+    list->setObjectName(QLatin1String(name));
+    list->setHorizontalHeaderLabels(headings);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
+    list->setItemDelegate(new LiveEditDelegate(list, keys));
+    list->installEventFilter(keys);
+    list->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    list->setTabKeyNavigation(false);
+    const QFontMetrics metrics = parent->fontMetrics();
+    const int rowHeight = metrics.height() + 6;
+    list->verticalHeader()->setDefaultSectionSize(rowHeight);
+    list->setFixedHeight(rowHeight * rows);
+    const QFontMetrics headingMetrics = list->horizontalHeader()->fontMetrics();
+    for (const int column : {kFirstColumn, kSecondColumn}) {
+        const int heading = headingMetrics.horizontalAdvance(headings.value(column));
+        list->setColumnWidth(column, std::max(metrics.averageCharWidth() * characters,
+                                              heading + headingMetrics.averageCharWidth() * 3));
+    }
+    const int noteLeast = metrics.averageCharWidth() * 16;
+    list->setMinimumWidth(list->columnWidth(kFirstColumn) + list->columnWidth(kSecondColumn) +
+                          noteLeast + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
+    return list;
+}
+
+void appendPlanRows(QTableWidget& table, int count) {
+    const QSignalBlocker quiet(table);
+    const int first = table.rowCount();
+    table.setRowCount(first + count);
+    for (int row = first; row < first + count; ++row) {
+        for (int column = 0; column < kPlanListColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            if (column == kNoteColumn) {
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            }
+            table.setItem(row, column, item);
+        }
+    }
+}
+
+void editLastRow(QTableWidget& table) {
+    const int row = table.rowCount() - 1;
+    table.setCurrentCell(row, kFirstColumn);
+    table.setFocus();
+    table.editItem(table.item(row, kFirstColumn));
+}
+
+void setRowNote(QTableWidget& table, int row, const QString& note) {
+    QTableWidgetItem* item = table.item(row, kNoteColumn);
+    item->setText(note);
+    item->setToolTip(note);
+}
+
+void markRows(QTableWidget& table, const std::function<QString(int row)>& faultOfRow,
+              const std::vector<std::optional<std::size_t>>& entryOfRow,
+              const std::vector<std::string>& notes) {
+    const QSignalBlocker quiet(table);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QString why = faultOfRow(row);
+        const auto at = static_cast<std::size_t>(row);
+        if (const std::optional<std::size_t> entry =
+                at < entryOfRow.size() ? entryOfRow[at] : std::nullopt;
+            why.isEmpty() && entry && *entry < notes.size()) {
+            why = QString::fromStdString(notes[*entry]);
+        }
+        setRowNote(table, row, why);
+    }
 }
 
 bool removeSelectedRows(QTableWidget& table) {

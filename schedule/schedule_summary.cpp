@@ -35,9 +35,11 @@ QString frequencyWord(Period period, int count) {
 QString totalPaidText(const Schedule& schedule, const FormatSettings& settings,
                       const QString& calculatorsTotalPaid) {
     QString total = currencyText(schedule.totals.paid, settings);
-    // With extra payments the two totals are of different loans, and the reason given for the
-    // difference would be wrong.
-    if (calculatorsTotalPaid.isEmpty() || calculatorsTotalPaid == total || schedule.extras) {
+    // With extra payments, or a rate change that took effect, the two totals are of different
+    // loans, and the reason given for the difference would be wrong.
+    const bool rateChanged = schedule.rateChanges && schedule.rateChanges->spans.size() > 1;
+    if (calculatorsTotalPaid.isEmpty() || calculatorsTotalPaid == total || schedule.extras ||
+        rateChanged) {
         return total;
     }
     return total + QLatin1Char(' ') +

@@ -113,6 +113,9 @@ TEST_F(ScheduleChangesTest, TypingARateChangeRebuildsTheScheduleTheSummaryAndThe
                                              currencyText(*payment, settings) + "."))
         << window()->summary().toStdString();
     EXPECT_EQ(control<QLabel>("summary")->text(), window()->summary());
+    // The calculator's total is of the loan without the change: no reason is given for the
+    // difference.
+    EXPECT_FALSE(window()->summary().contains("the calculator's"));
     EXPECT_EQ(note(0), "");
 
     auto* chart = control<ScheduleChart>("schedulechart");
