@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/limits.h"
+#include "calc/loan_changes_form.h"
 #include "calc/messages.h"
 #include "tests/support/format_settings.h"
 
@@ -252,6 +253,49 @@ TEST(LoanChangesReading, ThePlansOwnValuesAreJudgedByTheSameRanges) {
     RateChanges many;
     many.changes.assign(101, RateChange{CivilDate{2030, 1, 1}, 5.0});
     EXPECT_EQ(firstLoanChangeFault(many, {}), translated(messages::kTooManyRateChanges));
+}
+
+}  // namespace
+}  // namespace plimsa
+
+namespace plimsa {
+namespace {
+
+// Changes kept in the portable form read the same under any region: a rate keeps its own digits
+// (never a double written again), a percent sign and a region's decimal comma go; an entry that
+// did not read comes back as it was typed.
+TEST(LoanChangesForm, ChangesKeptPortablyComeBackInAnyRegionsWriting) {
+    const LoanChangesText germanTyped{
+        .rateChanges = {{"61", "7,125 %"}, {"2030-06-15", "0,1"}, {"x", "7.5"}},
+        .effect = RateChangeEffect::KeepPayment,
+        .startFee = "1.000,5",
+        .paymentFee = ""};
+    const LoanChangesText portable =
+        portableLoanChangesText(germanTyped, test_support::kGermany, parseIsoDate);
+    EXPECT_EQ(portable.rateChanges, (std::vector<RateChangeText>{
+                                        {"61", "7.125"}, {"2030-06-15", "0.1"}, {"'x", "'7.5"}}));
+    EXPECT_EQ(portable.effect, RateChangeEffect::KeepPayment);
+    EXPECT_EQ(portable.startFee, "1000.50");
+    EXPECT_EQ(portable.paymentFee, "");
+
+    const auto iso = [](const CivilDate& date) { return isoDateText(date); };
+    const LoanChangesText american =
+        regionalLoanChangesText(portable, test_support::kUnitedStates, iso);
+    EXPECT_EQ(american.rateChanges,
+              (std::vector<RateChangeText>{{"61", "7.125"}, {"2030-06-15", "0.1"}, {"x", "7.5"}}));
+    EXPECT_EQ(american.startFee, "1000.50");
+    const LoanChangesText german = regionalLoanChangesText(portable, test_support::kGermany, iso);
+    EXPECT_EQ(german.rateChanges[0].rate, "7,125");
+    EXPECT_EQ(german.startFee, "1000,50");
+    // "7.5" was no German rate when typed, and is none now.
+    EXPECT_EQ(german.rateChanges[2].rate, "7.5");
+    EXPECT_FALSE(readLoanChanges(german, test_support::kGermany).rateChanges);
+    LoanChangesText sound = german;
+    sound.rateChanges.pop_back();
+    const LoanChangesReading read = readLoanChanges(sound, test_support::kGermany);
+    ASSERT_TRUE(read.rateChanges);
+    EXPECT_EQ(read.rateChanges->changes.at(0).annualRate, 7.125);
+    EXPECT_EQ(read.fees->atStart, 100050);
 }
 
 }  // namespace
