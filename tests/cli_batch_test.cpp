@@ -109,5 +109,45 @@ TEST(CliBatch, ExtraPaymentKeysAreTheOptionsInCamelCase) {
                                          "date (--start)"}}));
 }
 
+TEST(CliBatch, RateChangeAndFeeKeysAreTheOptionsInCamelCase) {
+    const FormatSettings& settings = test_support::kGermany;
+    const Options defaults = parseOptions({"--batch", "--rate-change", "2=9"});
+    const std::string loan =
+        R"("solve":"payment","amount":100000,"rate":6,"years":30,"schedule":true,)";
+    const auto lines = answers(
+        "{" + loan + R"("rateChange":["3=7,5"],"keepPayment":true,"fee":500,"paymentFee":"2,50"})" +
+            "\n{" + loan + R"("keepPayment":false})" + "\n" +
+            R"({"solve":"payment","amount":100000,"rate":6,"years":30,"fee":500.5})" + "\n{" +
+            loan + R"("rateChange":"3=7"})" + "\n{" + loan + R"("keepPayment":"yes"})" + "\n" +
+            R"({"solve":"payment","amount":100000,"rate":6,"rateChange":["3=7"]})" + "\n{" + loan +
+            R"("rateChange":["3=7.5"]})" + "\n",
+        settings, defaults);
+    ASSERT_EQ(lines.size(), 7U);
+    // A line's rate changes replace the command line's; the rate is read in the user's format.
+    const nlohmann::json& changed = lines[0]["rateChanges"];
+    ASSERT_EQ(changed.size(), 1U);
+    EXPECT_EQ(changed[0]["at"], 3);
+    EXPECT_EQ(changed[0]["rate"], 7.5);
+    EXPECT_EQ(changed[0]["tookEffect"], true);
+    EXPECT_EQ(changed[0]["fromPayment"], 3);
+    EXPECT_TRUE(changed[0]["payment"].is_null());  // kept
+    EXPECT_TRUE(lines[0]["apr"].is_number());
+    EXPECT_TRUE(lines[0]["totalCost"].is_number());
+    // Without the key the command line's change stands, and its payment is recomputed.
+    EXPECT_EQ(lines[1]["rateChanges"][0]["at"], 2);
+    EXPECT_TRUE(lines[1]["rateChanges"][0]["payment"].is_number());
+    EXPECT_FALSE(lines[1].contains("apr"));
+    // A fee alone asks for no schedule, yet gives the cost.
+    EXPECT_FALSE(lines[2].contains("schedule"));
+    EXPECT_FALSE(lines[2].contains("rateChanges"));
+    EXPECT_TRUE(lines[2]["apr"].is_number());
+    EXPECT_TRUE(lines[2]["totalCost"].is_number());
+    EXPECT_EQ(lines[3], (nlohmann::json{{"line", 4}, {"error", "bad value for 'rateChange'"}}));
+    EXPECT_EQ(lines[4], (nlohmann::json{{"line", 5}, {"error", "bad value for 'keepPayment'"}}));
+    EXPECT_EQ(lines[5], (nlohmann::json{{"line", 6}, {"error", "'rateChange' needs 'schedule'"}}));
+    // A fault is named by the key and the change's place in the line's list.
+    EXPECT_TRUE(lines[6]["error"].get<std::string>().starts_with("rateChange 1: ")) << lines[6];
+}
+
 }  // namespace
 }  // namespace plimsa::cli
