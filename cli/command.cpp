@@ -42,15 +42,35 @@ std::string optionOf(ExtraField field, std::size_t /*lumpSum*/) {
     return "--lump";
 }
 
-// The extra payments of the options, or nothing when none is above zero.
-std::optional<ExtraPayments> readExtras(const Options& options, const FormatSettings& settings) {
-    // A batch line names its keys ("extra"), the command line its options ("--extra").
-    const auto name = [batch = options.batch](ExtraField field, std::size_t lumpSum) {
-        const std::string option = optionOf(field, lumpSum);
+// The option of a rate change's or a fee's entry, by which a fault is named: "--rate-change 3"
+// for the third rate change given.
+std::string optionOf(LoanChangeField field, std::size_t rateChange) {
+    switch (field) {
+        case LoanChangeField::StartFee:
+            return "--fee";
+        case LoanChangeField::PaymentFee:
+            return "--payment-fee";
+        case LoanChangeField::RateChangeAt:
+        case LoanChangeField::RateChangeRate:
+            break;
+    }
+    return "--rate-change " + std::to_string(rateChange + 1);
+}
+
+// The option of the entry `field` as a fault names it: a batch line names its keys ("extra"),
+// the command line its options ("--extra").
+template <typename EntryField>
+auto optionNamer(const Options& options) {
+    return [batch = options.batch](EntryField field, std::size_t row) {
+        const std::string option = optionOf(field, row);
         return batch ? batchKeyOf(option) : option;
     };
-    ExtraPaymentsReading reading =
-        readExtraPayments(options.extras, options.period, settings, parseIsoDate, name);
+}
+
+// The extra payments of the options, or nothing when none is above zero.
+std::optional<ExtraPayments> readExtras(const Options& options, const FormatSettings& settings) {
+    ExtraPaymentsReading reading = readExtraPayments(
+        options.extras, options.period, settings, parseIsoDate, optionNamer<ExtraField>(options));
     if (!reading.extras) {
         throw UsageError(reading.message);
     }
@@ -69,32 +89,14 @@ std::optional<ExtraPayments> readExtras(const Options& options, const FormatSett
     return std::move(reading.extras);
 }
 
-// The option of a rate change's or a fee's entry, by which a fault is named: "--rate-change 3"
-// for the third rate change given.
-std::string optionOf(LoanChangeField field, std::size_t rateChange) {
-    switch (field) {
-        case LoanChangeField::StartFee:
-            return "--fee";
-        case LoanChangeField::PaymentFee:
-            return "--payment-fee";
-        case LoanChangeField::RateChangeAt:
-        case LoanChangeField::RateChangeRate:
-            break;
-    }
-    return "--rate-change " + std::to_string(rateChange + 1);
-}
-
 struct LoanChangesRead {
     std::optional<RateChanges> rateChanges;  // nothing when there is none
     std::optional<Fees> fees;                // nothing when none is above zero
 };
 
 LoanChangesRead readChanges(const Options& options, const FormatSettings& settings) {
-    const auto name = [batch = options.batch](LoanChangeField field, std::size_t rateChange) {
-        const std::string option = optionOf(field, rateChange);
-        return batch ? batchKeyOf(option) : option;
-    };
-    LoanChangesReading reading = readLoanChanges(options.changes, settings, parseIsoDate, name);
+    LoanChangesReading reading = readLoanChanges(options.changes, settings, parseIsoDate,
+                                                 optionNamer<LoanChangeField>(options));
     if (!reading.rateChanges || !reading.fees) {
         throw UsageError(reading.message);
     }
