@@ -85,6 +85,19 @@ class Checked {
     Extended value_;
 };
 
+// x rounded to the nearest whole number, halves to even, as std::llrint in the default rounding
+// mode. On x86 the FPU's own store does it in place: the library call, which cannot be inlined
+// where the rounding mode is honoured, was a third of the schedule's time per row.
+inline long long nearestInteger(Extended x) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    long long result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+#else
+    return std::llrint(x);
+#endif
+}
+
 Checked exp(Checked x);
 Checked ln(Checked x);
 // ln(1 + x), accurate for small x.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/entry_reading.h"
 #include "calc/messages.h"
 
 namespace plimsa {
@@ -79,9 +80,7 @@ std::optional<std::string> firstExtraFault(const ExtraPayments& extras, Period p
         if (field == ExtraField::EveryPaymentFrom) {
             return std::to_string(extras.everyPaymentFrom);
         }
-        const auto& at = extras.lumpSums[lumpSum].at;
-        return std::holds_alternative<int>(at) ? std::to_string(std::get<int>(at))
-                                               : isoDateText(std::get<CivilDate>(at));
+        return paymentPlaceText(extras.lumpSums[lumpSum].at);
     };
     std::vector<ExtraRangeFault> faults = extraRangeFaults(extras, period, quote);
     if (faults.empty()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/civil_date.h"
+#include "calc/entry_reading.h"
 #include "calc/extra_payments.h"
 #include "calc/format_settings.h"
 
@@ -53,9 +54,6 @@ struct ExtraFault {
 
     friend bool operator==(const ExtraFault&, const ExtraFault&) = default;
 };
-
-// Reads a date as the front end's user writes it; nothing when the text is no date.
-using DateReader = std::function<std::optional<CivilDate>(std::string_view)>;
 
 // The plan, or every fault of the texts in the entries' order. Faults: an amount that is no
 // amount, has more than two decimals, is negative or is a trillion or more; a payment number

@@ -33,6 +33,10 @@ namespace plimsa {
 
 inline constexpr int kMaxRateChanges = 100;
 
+// Whether a rate change can apply from payment `number`: 2 to the largest schedule's last, since
+// the loan's own rate applies to payment 1.
+bool isRateChangePaymentNumber(int number);
+
 enum class RateChangeEffect { RecomputePayment, KeepPayment };
 
 struct RateChange {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/extra_payments_reading.h"
+#include "calc/entry_reading.h"
 #include "calc/format_settings.h"
 #include "calc/loan_changes.h"
 

@@ -294,9 +294,37 @@ inline constexpr Message kRateChangeUndated = PLIMSA_TRANSLATE_NOOP(
 // What a change that took effect did, said after the schedule: from which payment its rate
 // applies, and under a recomputed payment the payment from there on.
 inline constexpr Message kRateChangeApplied =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2 %.");
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2.");
 inline constexpr Message kRateChangeAppliedPayment =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2 % and the payment %3.");
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2 and the payment %3.");
+
+// The rate changes and fees that cannot be read; an entry whose amount is no amount or has too
+// many decimals says so in the extra payments' words.
+inline constexpr Message kRateChangePaymentNumber = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa",
+    "'%1' is no payment for a rate change: payment 1 has the loan's own rate, and a change "
+    "applies from payment 2 to 100,000.");
+inline constexpr Message kRateChangePlace = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "'%1' is neither a payment number from 2 to 100,000 nor a real date.");
+inline constexpr Message kRateChangeWithoutPlace = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "A rate change needs the number or the date of the payment it applies from.");
+inline constexpr Message kRateChangeWithoutRate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "A rate change needs its new yearly rate.");
+inline constexpr Message kEntryNotARate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' is not a yearly rate in percent, such as %2.");
+inline constexpr Message kTooManyRateChanges =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "There can be at most 100 rate changes.");
+inline constexpr Message kFeeNegative = PLIMSA_TRANSLATE_NOOP("Plimsa", "Fees cannot be negative.");
+inline constexpr Message kFeeTooLarge =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Fees must be less than 1,000,000,000,000.");
+// The rate changes' and fees' entries as the window names them.
+inline constexpr Message kFieldRateChangeAt =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Rate change %1, from payment");
+inline constexpr Message kFieldRateChangeRate =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Rate change %1, rate");
+inline constexpr Message kFieldStartFee = PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee at the start");
+inline constexpr Message kFieldPaymentFee =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee with every payment");
 
 // The payment choice's captions, without access keys: the caption of the payment's field and
 // of plimsa-calc's line for it.

@@ -60,7 +60,7 @@ std::vector<std::string> rateChangeSentences(const Schedule& schedule,
         }
         const RateChangeApplied& applied = *appliedOf(schedule, i);
         const std::string from = paymentNumber(*applied.fromPayment, settings);
-        const std::string rate = shortestRateText(plan[i].annualRate, settings);
+        const std::string rate = rateText(plan[i].annualRate, settings);
         sentences[i] = applied.payment
                            ? withArguments(messages::kRateChangeAppliedPayment,
                                            {from, rate, centsFormat(*applied.payment, settings)})

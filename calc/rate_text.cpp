@@ -7,17 +7,19 @@
 
 namespace plimsa {
 
-std::string shortestRateText(double percent, const FormatSettings& settings) {
-    // Fixed without a precision is the shortest text that reads back exactly; the longest such
-    // text of any double (the smallest subnormal) takes under 400 characters.
+std::string plainRateText(double annualRate) {
     std::array<char, 400> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                       std::chars_format::fixed);
-    std::string text(buffer.data(), written.ptr);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), annualRate,
+                                      std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string rateText(double annualRate, const FormatSettings& settings) {
+    std::string text = plainRateText(annualRate);
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, settings.decimalSeparator);
     }
-    return text;
+    return text + "%";
 }
 
 std::string aprText(double percent, const FormatSettings& settings) {

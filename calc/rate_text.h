@@ -1,7 +1,7 @@
 #pragma once
 
-// Yearly rates as the schedule's rate column and the rate changes' sentences write them, and
-// the annual percentage rate as plimsa-calc prints it.
+// A yearly rate as the user typed it, not rounded as the calculator's rate field rounds it: the
+// shortest decimal that reads back as the same number.
 
 #include <string>
 
@@ -9,12 +9,14 @@
 
 namespace plimsa {
 
-// A rate in percent the shortest way that reads back as the same double, without an exponent
-// or grouping, with the settings' decimal separator: 7.5 is "7.5", or "7,5" in a region that
-// writes a comma.
-std::string shortestRateText(double percent, const FormatSettings& settings = FormatSettings{});
+// "7.125", with a "." and no grouping: for CSV and JSON.
+std::string plainRateText(double annualRate);
 
-// The annual percentage rate with three decimals and a percent sign: "6.382 %".
+// "7.125%" or "7,125%": the region's decimal separator and a percent sign, as the rate field
+// writes its own.
+std::string rateText(double annualRate, const FormatSettings& settings);
+
+// The annual percentage rate with three decimals in the region's writing: "6.382 %".
 std::string aprText(double percent, const FormatSettings& settings);
 
 }  // namespace plimsa

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/annuity.h"
+#include "calc/apr.h"
+#include "calc/display_formats.h"
 #include "calc/errors.h"
 #include "calc/loan_check.h"
 #include "calc/messages.h"
+#include "calc/rate_text.h"
 #include "calc/schedule_extras.h"
+#include "calc/schedule_rates.h"
 
 namespace plimsa {
 
@@ -31,91 +34,38 @@ std::optional<long long> lastPaymentNumber(double years, int periodsPerYear) {
 // Adds no extras: the schedule of the loan as its terms give it.
 struct NoExtras {
     void applyExtras(ScheduleAmounts&, int, const CivilDate*, Cents) {}
-    Cents paymentAfter(int, Cents, Cents payment) { return payment; }
+    Cents paymentAfter(int, Cents, Cents payment, double) { return payment; }
 };
 
-// The same loan without extras as the savings and the chart compare with it: the balance after
-// each payment and the interest in all.
+// A loan walked without extras: how many payments it takes, the interest in all, and, for the
+// savings and the chart to compare with, the balance after each payment.
 struct PlainRun {
-    std::vector<Cents> balances;
+    bool keepsBalances = true;
+    long long payments = 0;
     Cents interest = 0;
+    std::vector<Cents> balances;
 };
+
+// Why a walk of the payments stopped short of a repaid loan: the message that says so.
+using WalkFault = std::optional<std::string>;
 
 class Builder {
   public:
-    Builder(const Loan& loan, int periodsPerYear)
+    Builder(const Loan& loan, const FormatSettings& settings)
         : loan_(loan),
-          periodsPerYear_(periodsPerYear),
-          rate_(loan.annualRate),
-          divisor_(periodsPerYear * 100),
-          perPeriod_(rate_ / divisor_) {}
+          settings_(settings),
+          periodsPerYear_(periodsPerYear(loan.period)),
+          rule_(loan.annualRate, periodsPerYear_) {}
 
-    // (balance x annual rate) / (100 x periods per year), rounded half away from zero. The
-    // product with the periodic rate lies within a few units in the last place of that quotient,
-    // so it rounds to the same cent unless it is next to a half; only there is the quotient
-    // itself formed. This keeps the division off the chain from one balance to the next.
-    Cents interestOn(Cents balance) const {
-        const Checked exact(static_cast<Extended>(balance));
-        const Extended product = (exact * perPeriod_).value();
-        const auto nearest = static_cast<Cents>(std::llrint(product));
-        const Extended offHalf = 0.5L - std::fabs(product - static_cast<Extended>(nearest));
-        if (offHalf > product * 0x1p-48L) {
-            return nearest;
-        }
-        return roundToCents((exact * rate_) / divisor_);
-    }
+    // The interest at the loan's own rate.
+    const InterestRule& rule() const { return rule_; }
 
-    // True when the first period's interest, before its rounding to the cent, lies less than a
-    // cent from the payment without being equal to it: only the whole cents a schedule pays keep
-    // the payment from covering it.
-    bool withinACentOfTheInterest(Cents balance, Cents payment) const {
-        const Extended exact =
-            ((Checked(static_cast<Extended>(balance)) * rate_) / divisor_).value();
-        const Extended apart = std::fabs(exact - static_cast<Extended>(payment));
-        return apart > 0 && apart < 1;
-    }
-
-    // Fills the rows up to the last payment, with the totals and the yearly summary; false when
-    // the rows would pass the limit.
-    bool fillPlainRows(Schedule& schedule, long long lastNumber) const {
-        NoExtras none;
-        return fillRows(schedule, lastNumber, none);
-    }
-
-    // The same with each payment carrying the extras due with it, and under
-    // ExtraEffect::LowerPayment the payment falling after a yearly extra or a lump sum. Passes
-    // the limit no sooner than the loan without extras.
-    void fillRowsWithExtras(Schedule& schedule, long long lastNumber, ExtraRun& run) const {
-        fillRows(schedule, lastNumber, run);
-    }
-
-    // The rows of the plain schedule reduced to their balances and interest, the rows' own
-    // arithmetic; nothing when they would pass the limit.
-    std::optional<PlainRun> plainBalances(Cents amount, Cents payment, long long lastNumber) const {
-        PlainRun run;
-        run.balances.reserve(expectedRows(amount, payment, lastNumber));
-        Cents balance = amount;
-        for (int number = 1; balance > 0; ++number) {
-            if (number > kMaxSchedulePayments) {
-                return std::nullopt;
-            }
-            const Cents interest = interestOn(balance);
-            const Cents due = balance + interest;
-            balance -= number == lastNumber || payment >= due ? balance : payment - interest;
-            run.interest += interest;
-            run.balances.push_back(balance);
-        }
-        return run;
-    }
-
-  private:
-    static std::size_t expectedRows(Cents amount, Cents payment, long long lastNumber) {
-        return static_cast<std::size_t>(
-            lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096));
-    }
-
+    // Fills the rows up to the last payment, with the totals and the yearly summary, each
+    // payment carrying the extras due with it and the rate in force; under
+    // ExtraEffect::LowerPayment the payment falls after a yearly extra or a lump sum.
     template <typename Extras>
-    bool fillRows(Schedule& schedule, long long lastNumber, Extras& extras) const {
+    WalkFault fillRows(Schedule& schedule, long long lastNumber, Extras& extras,
+                       RateCourse& rates) const {
         Cents balance = schedule.amountCents;
         Cents payment = schedule.scheduledPaymentCents;
         const std::size_t expected = expectedRows(balance, payment, lastNumber);
@@ -131,23 +81,27 @@ class Builder {
         CivilDate date = loan_.firstPaymentDate.value_or(CivilDate{});
         for (int number = 1;; ++number) {
             if (number > kMaxSchedulePayments) {
-                return false;
+                return translated(messages::kTooManyPayments);
             }
             if (number > 1 && dated) {
                 date = dateAfter(date, number);
             }
+            const bool changed = rates.changeBefore(number, balance, payment, lastNumber);
             ScheduleRow& row = schedule.rows.emplace_back();
             row.number = number;
             if (dated) {
                 row.date = date;
             }
             ScheduleAmounts& amounts = row.amounts;
-            amounts.interest = interestOn(balance);
+            amounts.interest = rates.rule().interestOn(balance);
             const Cents owed = balance + amounts.interest;
             if (number == lastNumber || payment >= owed) {
                 amounts.paid = owed;
                 amounts.principal = balance;
             } else {
+                if (changed && amounts.interest >= payment) {
+                    return neverRepaid(number, rates.rule());
+                }
                 amounts.paid = payment;
                 amounts.principal = payment - amounts.interest;
             }
@@ -158,10 +112,54 @@ class Builder {
             closeYear(schedule.years, year, row);
             if (balance == 0) {
                 schedule.totals = totals;
-                return true;
+                return std::nullopt;
             }
-            payment = extras.paymentAfter(number, balance, payment);
+            payment = extras.paymentAfter(number, balance, payment, rates.rule().annualRate());
         }
+    }
+
+    // The rows of the schedule without extras reduced to their balances and interest, the rows'
+    // own arithmetic.
+    WalkFault plainBalances(PlainRun& run, Cents amount, Cents payment, long long lastNumber,
+                            RateCourse& rates) const {
+        if (run.keepsBalances) {
+            run.balances.reserve(expectedRows(amount, payment, lastNumber));
+        }
+        Cents balance = amount;
+        for (int number = 1; balance > 0; ++number) {
+            if (number > kMaxSchedulePayments) {
+                return translated(messages::kTooManyPayments);
+            }
+            const bool changed = rates.changeBefore(number, balance, payment, lastNumber);
+            const Cents interest = rates.rule().interestOn(balance);
+            const Cents due = balance + interest;
+            if (number == lastNumber || payment >= due) {
+                balance = 0;
+            } else if (changed && interest >= payment) {
+                return neverRepaid(number, rates.rule());
+            } else {
+                balance -= payment - interest;
+            }
+            run.interest += interest;
+            ++run.payments;
+            if (run.keepsBalances) {
+                run.balances.push_back(balance);
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static std::size_t expectedRows(Cents amount, Cents payment, long long lastNumber) {
+        return static_cast<std::size_t>(
+            lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096));
+    }
+
+    // A kept payment that no longer covers the interest at a new rate.
+    std::string neverRepaid(int number, const InterestRule& rule) const {
+        return withArguments(
+            messages::kNeverRepaidAtRate,
+            {countFormat(number, settings_), rateText(rule.annualRate(), settings_)});
     }
 
     // Adds a payment to its year, which is kept once it has a year's payments or the loan ends.
@@ -196,10 +194,9 @@ class Builder {
     }
 
     const Loan& loan_;
+    const FormatSettings& settings_;
     const int periodsPerYear_;
-    const Checked rate_;
-    const Checked divisor_;
-    const Checked perPeriod_;
+    const InterestRule rule_;
 };
 
 ScheduleOutcome withMessage(const Message& message) {
@@ -255,8 +252,8 @@ CheckedTerms checkTerms(const Loan& loan, const Builder& builder) {
     }
     // The interest falls with the balance, so a payment above the first period's interest
     // repays more each period and clears the loan; one at or below it never does.
-    if (terms.lastNumber != 1 && terms.payment <= builder.interestOn(terms.amount)) {
-        terms.fault = builder.withinACentOfTheInterest(terms.amount, terms.payment)
+    if (terms.lastNumber != 1 && terms.payment <= builder.rule().interestOn(terms.amount)) {
+        terms.fault = builder.rule().withinACentOfTheInterest(terms.amount, terms.payment)
                           ? messages::kNeverRepaidByACent
                           : messages::kNeverRepaid;
     }
@@ -295,50 +292,107 @@ ExtraSavings savingsAgainst(const PlainRun& without, const Schedule& with,
 
 }  // namespace
 
-ScheduleOutcome buildSchedule(const Loan& loan, [[maybe_unused]] const FormatSettings& settings) {
-    const Builder builder(loan, periodsPerYear(loan.period));
+ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) {
+    const Builder builder(loan, settings);
     const CheckedTerms terms = checkTerms(loan, builder);
     if (terms.fault) {
         return withMessage(*terms.fault);
     }
-    if (!loan.extras.any()) {
-        // A plan without an amount changes nothing; its choice of effect is still the loan's.
-        Schedule schedule = scheduleOf(loan, terms);
-        if (!builder.fillPlainRows(schedule, terms.lastNumber)) {
-            return withMessage(messages::kTooManyPayments);
-        }
+    const auto withFault = [](std::string message) {
+        return ScheduleOutcome{std::nullopt, std::move(message)};
+    };
+    const auto planFault = [&loan]() -> std::optional<std::string> {
         if (auto fault = firstExtraFault(loan.extras, loan.period)) {
-            return ScheduleOutcome{std::nullopt, std::move(*fault)};
+            return fault;
         }
-        return ScheduleOutcome{std::move(schedule), {}};
+        return firstLoanChangeFault(loan.rateChanges, loan.fees);
+    };
+    const PlacedRateChanges placed =
+        loan.rateChanges.any() ? placeRateChanges(loan) : PlacedRateChanges{};
+    const bool recomputes =
+        !placed.changes.empty() && loan.rateChanges.effect == RateChangeEffect::RecomputePayment;
+    const bool lowers = loan.extras.any() && loan.extras.effect == ExtraEffect::LowerPayment;
+
+    // The loan without changes and extras: the payments it has left are those a recomputed or
+    // lowered payment is spread over, so its last payment is the one the loan then ends with.
+    std::optional<PlainRun> plain;
+    if (loan.extras.any() || recomputes) {
+        // Only its count is needed when the loan without extras has rate changes.
+        plain.emplace();
+        plain->keepsBalances = placed.changes.empty();
+        const PlacedRateChanges noChanges;
+        RateCourse none(loan, noChanges, 0);
+        if (auto fault = builder.plainBalances(*plain, terms.amount, terms.payment,
+                                               terms.lastNumber, none)) {
+            return withFault(std::move(*fault));
+        }
     }
-    // The loan without extras is only compared with, by its balances and its interest, so only
-    // those are kept of it.
-    std::optional<PlainRun> without =
-        builder.plainBalances(terms.amount, terms.payment, terms.lastNumber);
-    if (!without) {
-        return withMessage(messages::kTooManyPayments);
+    // The plan is judged once the rows are known to be within the limit, which a loan without
+    // extras or changes first learns from its own rows.
+    const bool judgedFirst = plain || loan.rateChanges.any();
+    if (judgedFirst) {
+        if (auto fault = planFault()) {
+            return withFault(std::move(*fault));
+        }
     }
-    if (auto fault = firstExtraFault(loan.extras, loan.period)) {
-        return ScheduleOutcome{std::nullopt, std::move(*fault)};
+    if (placed.sharedPayment) {
+        return withFault(withArguments(messages::kRateChangesAtOnePayment,
+                                       {countFormat(*placed.sharedPayment, settings)}));
+    }
+    const long long lastNumberWithoutChanges = plain ? plain->payments : terms.lastNumber;
+    const long long lastNumberOfChanges = recomputes ? lastNumberWithoutChanges : terms.lastNumber;
+
+    // The same loan without extras, which their savings are counted against: the plain loan
+    // itself, or with the rate changes.
+    std::optional<PlainRun> without;
+    if (loan.extras.any() && !placed.changes.empty()) {
+        without.emplace();
+        RateCourse rates(loan, placed, lastNumberWithoutChanges);
+        if (auto fault = builder.plainBalances(*without, terms.amount, terms.payment,
+                                               lastNumberOfChanges, rates)) {
+            return withFault(std::move(*fault));
+        }
+    } else if (loan.extras.any()) {
+        without = std::move(plain);
     }
 
-    // The last payment number as without extras: the years' when given; and when the payment is
-    // to fall, the last payment without extras, by which each lowered payment repays the loan.
-    const auto lastNumberWithout = static_cast<long long>(without->balances.size());
-    const long long lastNumber =
-        loan.extras.effect == ExtraEffect::LowerPayment ? lastNumberWithout : terms.lastNumber;
-    ExtraRun run(loan, lastNumberWithout);
     Schedule schedule = scheduleOf(loan, terms);
-    // With the payment of the loan without extras and extras only added, the loan is repaid no
-    // later than without them; a lowered payment still repays it by that loan's last payment.
-    builder.fillRowsWithExtras(schedule, lastNumber, run);
+    RateCourse rates(loan, placed, lastNumberWithoutChanges);
+    std::optional<ExtraRun> run;
+    WalkFault fault;
+    if (without) {
+        // The last payment as without extras: the years' when given; and when the payment is to
+        // fall, the last payment without extras, by which each lowered payment repays the loan.
+        const long long lastNumberWithout = without->payments;
+        run.emplace(loan, lastNumberWithout);
+        fault = builder.fillRows(schedule, lowers ? lastNumberWithout : lastNumberOfChanges, *run,
+                                 rates);
+    } else {
+        NoExtras none;
+        fault = builder.fillRows(schedule, lastNumberOfChanges, none, rates);
+    }
+    if (fault) {
+        return withFault(std::move(*fault));
+    }
+    if (!judgedFirst) {
+        if (auto planFaultText = planFault()) {
+            return withFault(std::move(*planFaultText));
+        }
+    }
 
-    ExtraOutcome extras;
-    extras.savings = savingsAgainst(*without, schedule, run.loweredPayment());
-    extras.balancesWithout = std::move(without->balances);
-    run.recordIn(extras);
-    schedule.extras = std::move(extras);
+    if (run) {
+        ExtraOutcome extras;
+        extras.savings = savingsAgainst(*without, schedule, run->loweredPayment());
+        extras.balancesWithout = std::move(without->balances);
+        run->recordIn(extras);
+        schedule.extras = std::move(extras);
+    }
+    if (loan.rateChanges.any()) {
+        schedule.rateChanges = rates.outcome();
+    }
+    if (loan.fees.any()) {
+        schedule.cost = loanCost(schedule);
+    }
     return ScheduleOutcome{std::move(schedule), {}};
 }
 

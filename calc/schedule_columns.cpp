@@ -165,7 +165,7 @@ std::string plainText(const ScheduleValue& value) {
         return isoDateText(*date);
     }
     if (const auto* rate = std::get_if<YearlyRate>(&value)) {
-        return shortestRateText(rate->percent);
+        return plainRateText(rate->percent);
     }
     return centsText(std::get<Cents>(value));
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "calc/annuity.h"
-#include "calc/errors.h"
+#include "calc/schedule_rates.h"
 
 namespace plimsa {
 
@@ -93,26 +92,13 @@ void ExtraRun::applyExtras(ScheduleAmounts& amounts, int number, const CivilDate
     lowersNow_ = due.lowersPayment && amounts.extra > 0;
 }
 
-Cents ExtraRun::paymentAfter(int number, Cents balance, Cents payment) {
+Cents ExtraRun::paymentAfter(int number, Cents balance, Cents payment, double annualRate) {
     if (!lowersNow_ || !lastNumberWithout_ || *lastNumberWithout_ <= number) {
         return payment;
     }
-    loweredPayment_ = recomputedPayment(balance, *lastNumberWithout_ - number, payment);
+    loweredPayment_ =
+        recomputedPayment(balance, annualRate, loan_.period, *lastNumberWithout_ - number, payment);
     return *loweredPayment_;
-}
-
-// The payment that repays `balance` over `payments` payments, by the Calculate command's
-// formula, rounded to the cent as the shown payment is; `current` where the formula fails.
-Cents ExtraRun::recomputedPayment(Cents balance, long long payments, Cents current) const {
-    try {
-        const double amount = toStoredDouble(Checked(centsValue(balance)));
-        const double periodicRate =
-            toStoredDouble(Checked(loan_.annualRate) / (periodsPerYear(loan_.period) * 100));
-        const Checked q = presentValueFactor(periodicRate, static_cast<double>(payments));
-        return centsOf(toStoredDouble(annuityPayment(amount, periodicRate, q)));
-    } catch (const EMathError&) {
-        return current;
-    }
 }
 
 }  // namespace plimsa

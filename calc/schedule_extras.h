@@ -66,9 +66,9 @@ class ExtraRun {
     void applyExtras(ScheduleAmounts& amounts, int number, const CivilDate* date, Cents owed);
 
     // The payment after payment `number`, which left `balance`: under Lower the payment, after a
-    // yearly extra or a lump sum paid, the Calculate command's payment for that balance over the
-    // payments the loan without extras has left.
-    Cents paymentAfter(int number, Cents balance, Cents payment);
+    // yearly extra or a lump sum paid, the Calculate command's payment for that balance at the
+    // yearly rate in force over the payments the loan without extras has left.
+    Cents paymentAfter(int number, Cents balance, Cents payment, double annualRate);
 
     // The payment after its last change; none when it never fell.
     std::optional<Cents> loweredPayment() const { return loweredPayment_; }
@@ -76,8 +76,6 @@ class ExtraRun {
     void recordIn(ExtraOutcome& outcome) const { walk_.recordIn(outcome); }
 
   private:
-    Cents recomputedPayment(Cents balance, long long payments, Cents current) const;
-
     const Loan& loan_;
     ExtraWalk walk_;
     std::optional<long long> lastNumberWithout_;

@@ -1,6 +1,9 @@
 #include "calc/strict_number.h"
 
 #include <array>
+#include <utility>
+
+#include "calc/number_text.h"
 
 namespace plimsa {
 
@@ -9,6 +12,10 @@ namespace {
 // Past this many digits a whole number is too large for any entry, and is not converted.
 constexpr std::size_t kWholeDigits = 15;
 constexpr std::size_t kQuotedCharacters = 40;
+
+// The plain digits handed to the conversion: a point before the decimals, no grouping.
+const FormatSettings kPointSettings{
+    .currencySymbol = {}, .thousandsSeparator = {}, .decimalSeparator = "."};
 
 // The spaces a user may type, or a region may write, around a number, between it and its
 // currency symbol, or between groups: the space, the no-break space and the narrow one.
@@ -120,9 +127,9 @@ std::int64_t wholeValue(std::string_view digits) {
     return value;
 }
 
-// The number without the currency symbol, where one stands before or after it.
-std::string_view withoutCurrencySymbol(std::string_view text, const FormatSettings& settings) {
-    const std::string& symbol = settings.currencySymbol;
+// The number without `symbol` (a currency's, the percent sign), where it stands before or after
+// it.
+std::string_view withoutSymbol(std::string_view text, std::string_view symbol) {
     if (symbol.empty()) {
         return text;
     }
@@ -156,6 +163,31 @@ StrictReading fault(NumberFault kind) {
     return StrictReading{std::nullopt, kind};
 }
 
+// A number's digits, and whether it is marked negative (a minus sign or brackets around it, or
+// inside `symbol`: "$-5" as well as "-$5"); nothing when the text is no number.
+struct SignedDigits {
+    NumberDigits digits;
+    bool negative = false;
+};
+
+std::optional<SignedDigits> signedDigits(std::string_view text, const FormatSettings& settings,
+                                         std::string_view symbol) {
+    const std::optional<std::string_view> positive = withoutNegativeMarks(text);
+    text = withoutSymbol(positive.value_or(text), symbol);
+    bool negative = positive.has_value();
+    if (!negative) {
+        if (const auto inner = withoutNegativeMarks(text)) {
+            negative = true;
+            text = *inner;
+        }
+    }
+    std::optional<NumberDigits> digits = numberDigits(text, settings);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return SignedDigits{std::move(*digits), negative};
+}
+
 // An amount's digits in cents, judged against the limit; `negative` only after the number
 // itself has been read, so that "-abc" is no number rather than a negative one.
 StrictReading amountOf(const NumberDigits& digits, bool negative, Cents limit) {
@@ -182,25 +214,39 @@ StrictReading amountOf(const NumberDigits& digits, bool negative, Cents limit) {
 }  // namespace
 
 StrictReading readStrictAmount(std::string_view text, const FormatSettings& settings, Cents limit) {
-    std::string_view kept = withoutSpaces(text);
+    const std::string_view kept = withoutSpaces(text);
     if (kept.empty()) {
         return {};
     }
-    const std::optional<std::string_view> positive = withoutNegativeMarks(kept);
-    kept = withoutCurrencySymbol(positive.value_or(kept), settings);
-    // "$-5" as well as "-$5".
-    bool negative = positive.has_value();
-    if (!negative) {
-        if (const auto inner = withoutNegativeMarks(kept)) {
-            negative = true;
-            kept = *inner;
-        }
-    }
-    const std::optional<NumberDigits> digits = numberDigits(kept, settings);
-    if (!digits) {
+    const std::optional<SignedDigits> number =
+        signedDigits(kept, settings, settings.currencySymbol);
+    if (!number) {
         return fault(NumberFault::NotANumber);
     }
-    return amountOf(*digits, negative, limit);
+    return amountOf(number->digits, number->negative, limit);
+}
+
+StrictDecimal readStrictPercent(std::string_view text, const FormatSettings& settings) {
+    const std::string_view kept = withoutSpaces(text);
+    if (kept.empty()) {
+        return {};
+    }
+    const std::optional<SignedDigits> number = signedDigits(kept, settings, "%");
+    if (!number) {
+        return StrictDecimal{std::nullopt, NumberFault::NotANumber};
+    }
+    if (number->negative) {
+        return StrictDecimal{std::nullopt, NumberFault::Negative};
+    }
+    const std::string_view whole = withoutLeadingZeros(number->digits.whole);
+    if (whole.size() > kWholeDigits) {
+        return StrictDecimal{std::nullopt, NumberFault::TooLarge};
+    }
+    // The digits as the calculator's own conversion reads them: the value nearest to the decimal
+    // written, whatever its number of decimals.
+    const std::string plain =
+        (whole.empty() ? std::string("0") : std::string(whole)) + "." + number->digits.fraction;
+    return StrictDecimal{static_cast<double>(textToFloat(plain, kPointSettings)), std::nullopt};
 }
 
 StrictReading readStrictWholeNumber(std::string_view text, const FormatSettings& settings) {

@@ -7,9 +7,9 @@
 //
 // A number here is digits, grouped by the region's thousands separator only where it belongs
 // (after the first one to three digits, then every three), and at most one decimal separator;
-// an amount may carry the region's currency symbol before or after it and at most two decimals.
-// Spaces around it are ignored. Where the region groups with a space of any kind, any space
-// groups.
+// an amount may carry the region's currency symbol before or after it and at most two decimals,
+// a rate the percent sign and any decimals. Spaces around it are ignored. Where the region
+// groups with a space of any kind, any space groups.
 
 #include <cstdint>
 #include <optional>
@@ -37,11 +37,23 @@ struct StrictReading {
     friend bool operator==(const StrictReading&, const StrictReading&) = default;
 };
 
+// A number with decimals, read as the nearest double, for a reading that keeps it as typed.
+struct StrictDecimal {
+    std::optional<double> value{};
+    std::optional<NumberFault> fault{};
+
+    friend bool operator==(const StrictDecimal&, const StrictDecimal&) = default;
+};
+
 // An amount of money, in cents, below `limit` cents.
 StrictReading readStrictAmount(std::string_view text, const FormatSettings& settings, Cents limit);
 
 // A whole number without decimals, below 10^15.
 StrictReading readStrictWholeNumber(std::string_view text, const FormatSettings& settings);
+
+// A rate in percent: any number of decimals, a percent sign before or after it allowed, below
+// 10^15.
+StrictDecimal readStrictPercent(std::string_view text, const FormatSettings& settings);
 
 // An amount as the region writes one in a field, without grouping: "1234.50", "1234,50".
 std::string amountEntryText(Cents cents, const FormatSettings& settings);

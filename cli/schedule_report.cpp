@@ -82,7 +82,7 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
     const ValueWriters writers{
         .date = [](const CivilDate& date) { return isoDateText(date); },
         .amount = amount,
-        .rate = [&settings](double percent) { return shortestRateText(percent, settings); }};
+        .rate = [&settings](double percent) { return rateText(percent, settings); }};
     const std::vector<ScheduleColumn> shown = scheduleColumns(schedule, view);
     const std::vector<std::string> totals = totalsLine(schedule, view, amount);
     const std::size_t lines = scheduleLineCount(schedule, view);

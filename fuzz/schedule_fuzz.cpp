@@ -1,10 +1,12 @@
 // The payment schedule: any terms give a message of the schedule's own or a schedule, of terms
 // the Calculate command accepts, that keeps its rules. Every row is paid as interest plus
 // principal and leaves the balance before it less the principal; the interest is the balance's
-// interest at the periodic rate to the nearest cent; every payment but the last is the scheduled
-// one, and the last leaves exactly 0; with the years given there are no more rows than years x
-// periods per year; the dates step by 7 or 14 days, or by a month on the first date's day held
-// to the month's end; the totals and the yearly summary add the rows up.
+// interest at the periodic rate in force to the nearest cent; every payment but the last is the
+// scheduled one, or the one a rate change recomputed, and the last leaves exactly 0; with the
+// years given there are no more rows than years x periods per year unless a change keeps the
+// payment; the dates step by 7 or 14 days, or by a month on the first date's day held to the
+// month's end; the totals and the yearly summary add the rows up; with fees the cost adds up and
+// the payments with their fees are worth what was lent at the APR.
 
 #include <cmath>
 #include <cstdint>
@@ -51,8 +53,41 @@ void checkDates(const Schedule& schedule) {
     }
 }
 
+// The fees' cost, and an APR at which the payments and their fees are worth what was lent.
+void checkCost(const Schedule& schedule) {
+    const Fees& fees = schedule.loan.fees;
+    expect(schedule.cost.has_value() == fees.any(), "a cost without fees, or fees without one");
+    if (!schedule.cost) {
+        return;
+    }
+    const LoanCost& cost = *schedule.cost;
+    expect(cost.fees == fees.atStart + fees.perPayment * static_cast<Cents>(schedule.rows.size()) &&
+               cost.totalCost == schedule.totals.paid + cost.fees,
+           "fees or a total cost that do not add up");
+    const Cents lent = schedule.amountCents - fees.atStart;
+    expect(cost.apr.has_value() == (lent > 0), "an APR with nothing lent, or none with a loan");
+    if (!cost.apr) {
+        return;
+    }
+    expect(std::isfinite(*cost.apr) && *cost.apr >= 0, "an APR that is no rate");
+    const long double v = 1 / (1 + static_cast<long double>(*cost.apr) /
+                                       (periodsPerYear(schedule.loan.period) * 100));
+    long double worth = 0;
+    long double factor = 1;
+    for (const ScheduleRow& row : schedule.rows) {
+        factor *= v;
+        worth += static_cast<long double>(row.amounts.paid + fees.perPayment) * factor;
+    }
+    expect(std::fabs(worth - static_cast<long double>(lent)) <=
+               1e-6L * static_cast<long double>(lent) + 1,
+           "payments not worth what was lent at the APR");
+}
+
 void checkSchedule(const Schedule& schedule) {
     const Loan& loan = schedule.loan;
+    const bool changes = loan.rateChanges.any();
+    const bool keepsPayment = changes && loan.rateChanges.effect == RateChangeEffect::KeepPayment;
+    expect(schedule.rateChanges.has_value() == changes, "rate changes not said, or said unset");
     const int n = periodsPerYear(loan.period);
     const auto& rows = schedule.rows;
     expect(!rows.empty() && rows.size() <= kMaxSchedulePayments, "no rows, or too many");
@@ -61,18 +96,27 @@ void checkSchedule(const Schedule& schedule) {
            "a schedule of terms the Calculate command refuses");
     expect(schedule.amountCents == std::llround(static_cast<long double>(loan.amountUnits) * 100),
            "the amount not rounded to the cent");
-    if (loan.years) {
+    if (loan.years && !keepsPayment) {
         const long double count = static_cast<long double>(n) * *loan.years;
         expect(static_cast<long double>(rows.size()) <= std::ceil(count) + 1e-6L,
                "more rows than the years give");
     }
     Cents balance = schedule.amountCents;
+    Cents payment = schedule.scheduledPaymentCents;
     ScheduleAmounts totals;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScheduleRow& row = rows[i];
         expect(row.number == static_cast<int>(i) + 1, "rows not numbered from 1");
-        const long double exact =
-            static_cast<long double>(balance) * loan.annualRate / (100.0L * n);
+        double rate = loan.annualRate;
+        if (schedule.rateChanges) {
+            rate = schedule.rateChanges->rateAt(row.number);
+            for (const RateChangeApplied& applied : schedule.rateChanges->changes) {
+                if (applied.fromPayment == row.number && applied.payment) {
+                    payment = *applied.payment;
+                }
+            }
+        }
+        const long double exact = static_cast<long double>(balance) * rate / (100.0L * n);
         expect(std::fabs(static_cast<long double>(row.amounts.interest) - exact) <=
                    0.5L + exact * 1e-15L,
                "an interest not the balance's interest to the nearest cent");
@@ -85,9 +129,9 @@ void checkSchedule(const Schedule& schedule) {
         const bool last = i + 1 == rows.size();
         expect(last ? row.amounts.balance == 0 : row.amounts.balance > 0,
                "a balance of 0 before the end");
-        expect(last ? (loan.years || row.amounts.paid <= schedule.scheduledPaymentCents)
-                    : row.amounts.paid == schedule.scheduledPaymentCents,
-               "a payment other than the scheduled one before the last");
+        expect(last ? (loan.years || changes || row.amounts.paid <= payment)
+                    : row.amounts.paid == payment,
+               "a payment other than the one in force before the last");
         totals.paid += row.amounts.paid;
         totals.interest += row.amounts.interest;
         totals.principal += row.amounts.principal;
@@ -108,6 +152,7 @@ void checkSchedule(const Schedule& schedule) {
     }
     expect(years == totals, "years that do not add up to the totals");
     checkDates(schedule);
+    checkCost(schedule);
 }
 
 }  // namespace
@@ -130,8 +175,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CivilDate{fuzz::take<std::int16_t>(data, size), fuzz::take<std::int8_t>(data, size),
                       fuzz::take<std::int8_t>(data, size)};
     }
+    if ((flags & 16) != 0) {
+        const int count = fuzz::take<std::uint8_t>(data, size) % 5;
+        for (int i = 0; i < count; ++i) {
+            RateChange change;
+            change.at = static_cast<int>(fuzz::take<std::int16_t>(data, size));
+            if ((fuzz::take<std::uint8_t>(data, size) & 1) != 0) {
+                change.at = CivilDate{fuzz::take<std::int16_t>(data, size),
+                                      fuzz::take<std::int8_t>(data, size),
+                                      fuzz::take<std::int8_t>(data, size)};
+            }
+            change.annualRate = fuzz::take<double>(data, size);
+            loan.rateChanges.changes.push_back(change);
+        }
+        if ((flags & 32) != 0) {
+            loan.rateChanges.effect = RateChangeEffect::KeepPayment;
+        }
+    }
+    if ((flags & 64) != 0) {
+        loan.fees =
+            Fees{fuzz::take<std::int64_t>(data, size), fuzz::take<std::int64_t>(data, size)};
+    }
     const ScheduleOutcome outcome = buildSchedule(loan);
     if (!outcome.schedule) {
+        const auto planFault = firstLoanChangeFault(loan.rateChanges, loan.fees);
+        if (planFault && outcome.message == *planFault) {
+            return 0;
+        }
         fuzz::expect(fuzz::isScheduleMessage(outcome.message),
                      "no schedule and no message of the schedule's: " + outcome.message);
         return 0;

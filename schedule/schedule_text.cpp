@@ -48,7 +48,7 @@ QString scheduleCellText(const ScheduleColumn& column, const Schedule& schedule,
     const ValueWriters writers{
         .date = [](const CivilDate& date) { return dateText(date).toStdString(); },
         .amount = [&settings](Cents cents) { return centsFormat(cents, settings); },
-        .rate = [&settings](double percent) { return shortestRateText(percent, settings); }};
+        .rate = [&settings](double percent) { return rateText(percent, settings); }};
     return QString::fromStdString(cellText(column, schedule, line, writers));
 }
 

@@ -51,8 +51,8 @@ TEST(RateChangeNotes, EveryChangeSaysWhatItDidOrWhyItDidNothing) {
          {{3, 7.5}, {CivilDate{2024, 5, 1}, 6.125}},
          {{3, 17060}, {5, std::nullopt}},
          true,
-         {"From payment 3 the rate is 7.5 % and the payment $170.60.",
-          "From payment 5 the rate is 6.125 %."},
+         {"From payment 3 the rate is 7.5% and the payment $170.60.",
+          "From payment 5 the rate is 6.125%."},
          {"", ""}},
         {"a payment never reached, its number grouped",
          {{1200, 9}},
@@ -70,7 +70,7 @@ TEST(RateChangeNotes, EveryChangeSaysWhatItDidOrWhyItDidNothing) {
          {{2, 11}, {CivilDate{2024, 3, 1}, 9}},
          {{2, 17250}, {}},
          false,
-         {"From payment 2 the rate is 11 % and the payment $172.50.",
+         {"From payment 2 the rate is 11% and the payment $172.50.",
           "The rate change on 1/3/2024 takes no effect: the schedule has no payment dates."},
          {"", "The rate change on 1/3/2024 takes no effect: the schedule has no payment dates."}},
     };
@@ -85,7 +85,7 @@ TEST(RateChangeNotes, EveryChangeSaysWhatItDidOrWhyItDidNothing) {
 TEST(RateChangeNotes, RatesAndPaymentsFollowTheRegion) {
     const Schedule schedule = withChanges({{3, 7.5}}, {{3, 123456}}, false);
     EXPECT_EQ(rateChangeSentences(schedule, kGermany, dashed),
-              (std::vector<std::string>{"From payment 3 the rate is 7,5 % and the payment "
+              (std::vector<std::string>{"From payment 3 the rate is 7,5% and the payment "
                                         "1.234,56 \u20ac."}));
 }
 
@@ -110,11 +110,11 @@ TEST(RateText, ARateIsWrittenTheShortestWayThatReadsBackTheSame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(shortestRateText(c.percent), c.text);
-        EXPECT_EQ(std::stod(shortestRateText(c.percent)), c.percent);
+        EXPECT_EQ(plainRateText(c.percent), c.text);
+        EXPECT_EQ(std::stod(plainRateText(c.percent)), c.percent);
     }
-    EXPECT_EQ(shortestRateText(7.5, kGermany), "7,5");
-    EXPECT_EQ(shortestRateText(1234.5, kDollar), "1234.5");  // never grouped
+    EXPECT_EQ(rateText(7.5, kGermany), "7,5%");
+    EXPECT_EQ(rateText(1234.5, kDollar), "1234.5%");  // never grouped
 }
 
 TEST(RateText, TheAprHasThreeDecimalsInTheRegionsWriting) {

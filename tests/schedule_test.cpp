@@ -594,7 +594,7 @@ TEST(ScheduleColumns, TheRateColumnShowsTheRateInForceAfterTheDateOrTheNumber) {
     const ScheduleColumn& rate = scheduleColumns(schedule, ScheduleView::Payments)[1];
     EXPECT_EQ(rate.heading.text, std::string("Rate"));
     ValueWriters writers = kIsoWriters;
-    writers.rate = [](double percent) { return "<" + shortestRateText(percent) + ">"; };
+    writers.rate = [](double percent) { return "<" + plainRateText(percent) + ">"; };
     EXPECT_EQ(cellText(rate, schedule, 3, writers), "<7.5>");
     EXPECT_EQ(totalsLine(schedule, ScheduleView::Payments, kIsoWriters.amount)[1], "");
     EXPECT_EQ(plainText(ScheduleValue{YearlyRate{6.1}}), "6.1");

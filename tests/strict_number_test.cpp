@@ -127,6 +127,57 @@ TEST(StrictNumber, WholeNumbers) {
     }
 }
 
+TEST(StrictNumber, PercentsAsTheRegionWritesThemWithAnyDecimals) {
+    const StrictDecimal no{std::nullopt, NumberFault::NotANumber};
+    const StrictDecimal negative{std::nullopt, NumberFault::Negative};
+    const auto rate = [](double value) { return StrictDecimal{value, std::nullopt}; };
+    struct Case {
+        const char* text;
+        StrictDecimal dollars;
+        StrictDecimal euros;
+    };
+    const Case cases[] = {
+        {"", {}, {}},
+        {" 7.5 ", rate(7.5), no},
+        {"7,5", no, rate(7.5)},
+        {"7.5%", rate(7.5), no},
+        {"7,5 %", no, rate(7.5)},
+        {"%7.5", rate(7.5), no},
+        {"7.125", rate(7.125), rate(7125.0)},
+        {"0.1", rate(0.1), no},
+        {"0,1", no, rate(0.1)},
+        {"0", rate(0.0), rate(0.0)},
+        {"12.", rate(12.0), no},
+        {",5", no, rate(0.5)},
+        {"1,000.25", rate(1000.25), no},
+        {"1.000,25", no, rate(1000.25)},
+        // What the calculator's fields would read as 13 or 12; a currency is no rate.
+        {"1e3", no, no},
+        {"12abc", no, no},
+        {"abc", no, no},
+        {"%", no, no},
+        {"7.5%%", no, no},
+        {"$7.5", no, no},
+        {"7,5 \u20ac", no, no},
+        {"7.5.1", no, no},
+        {"-1", negative, negative},
+        {"-7,5 %", no, negative},
+        {"-%5", negative, negative},
+        {"-abc", no, no},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readStrictPercent(c.text, kDollar), c.dollars);
+        EXPECT_EQ(readStrictPercent(c.text, kGermany), c.euros);
+    }
+    // Judged without converting past 10^15; decimals of any length converted once.
+    EXPECT_EQ(readStrictPercent(std::string(5000, '9'), kDollar),
+              (StrictDecimal{std::nullopt, NumberFault::TooLarge}));
+    EXPECT_EQ(readStrictPercent("999999999999999", kDollar), rate(999999999999999.0));
+    EXPECT_EQ(readStrictPercent("0." + std::string(5000, '3'), kDollar), rate(1.0 / 3.0));
+    EXPECT_EQ(readStrictPercent("0." + std::string(400, '0') + "1", kDollar), rate(0.0));
+}
+
 TEST(StrictNumber, AnAmountWrittenForAFieldReadsBackTheSame) {
     for (const Cents value : {Cents{0}, Cents{5}, Cents{123456}, kTrillion - 1}) {
         SCOPED_TRACE(value);

@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>The rate change at payment %1 takes no effect: the loan is repaid before then.</source>
-        <translation>Die Zinsänderung bei Rate %1 wirkt nicht: Der Kredit ist schon vorher zurückgezahlt.</translation>
+        <translation>Die Zinsänderung ab Rate %1 wirkt nicht: Der Kredit ist schon vorher zurückgezahlt.</translation>
     </message>
     <message>
         <source>The rate change on %1 takes no effect: the loan is repaid before then.</source>
@@ -475,12 +475,52 @@
         <translation>Die Zinsänderung am %1 wirkt nicht: Der Tilgungsplan hat keine Zahlungstermine.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>Ab Rate %1 beträgt der Zinssatz %2 %.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>„%1“ ist keine Rate für eine Zinsänderung: Für Rate 1 gilt der Zinssatz des Kredits, eine Änderung gilt ab Rate 2 bis 100.000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>Ab Rate %1 beträgt der Zinssatz %2 % und die Rate %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>„%1“ ist weder eine Ratennummer von 2 bis 100.000 noch ein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Eine Zinsänderung braucht die Nummer oder das Datum der Rate, ab der sie gilt.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Eine Zinsänderung braucht ihren neuen Jahreszinssatz.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>„%1“ ist kein Jahreszinssatz in Prozent wie etwa %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Es sind höchstens 100 Zinsänderungen möglich.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Gebühren können nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Gebühren müssen kleiner als 1.000.000.000.000 sein.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Zinsänderung %1, ab Rate</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Zinsänderung %1, Zinssatz</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Gebühr zu Beginn</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Gebühr mit jeder Rate</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -624,6 +664,14 @@ Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
 --batch.
 Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>Ab Rate %1 beträgt der Zinssatz %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>Ab Rate %1 beträgt der Zinssatz %2 und die Rate %3.</translation>
     </message>
 </context>
 <context>

@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>From payment %1 on, the interest at %2 is not below the payment: the loan is never repaid.</source>
-        <translation>Desde la cuota %1, los intereses al %2 no son menores que la cuota: el préstamo nunca se salda.</translation>
+        <translation>A partir de la cuota %1, los intereses al %2 no son menores que la cuota: el préstamo nunca queda saldado.</translation>
     </message>
     <message>
         <source>The rate change at payment %1 takes no effect: the loan is repaid before then.</source>
@@ -475,12 +475,52 @@
         <translation>El cambio de tipo del %1 no tiene efecto: el cuadro de amortización no tiene fechas de cuota.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>Desde la cuota %1 el tipo es del %2 %.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>«%1» no es una cuota para un cambio de tipo: la cuota 1 tiene el tipo propio del préstamo, y un cambio se aplica desde la cuota 2 hasta la 100.000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>Desde la cuota %1 el tipo es del %2 % y la cuota de %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>«%1» no es ni un número de cuota de 2 a 100.000 ni una fecha válida.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Un cambio de tipo necesita el número o la fecha de la cuota desde la que se aplica.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Un cambio de tipo necesita su nuevo tipo anual.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>«%1» no es un tipo anual en porcentaje, como por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Puede haber como máximo 100 cambios de tipo.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Las comisiones no pueden ser negativas.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Las comisiones deben ser menores que 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Cambio de tipo %1, desde la cuota</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Cambio de tipo %1, tipo</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Comisión inicial</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Comisión con cada cuota</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -614,6 +654,14 @@ número de años, que antes se vacía). Los números siguen el formato regional.
 Los mensajes y errores van a la salida de error, salvo con --json y --batch.
 Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>Desde la cuota %1 el tipo es del %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>Desde la cuota %1 el tipo es del %2 y la cuota de %3.</translation>
     </message>
 </context>
 <context>

@@ -475,12 +475,52 @@
         <translation>Le changement de taux du %1 est sans effet&#xa0;: le tableau n&apos;a pas de dates de versement.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>À partir du versement %1, le taux est de %2&#xa0;%.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un versement possible pour un changement de taux&#xa0;: le versement 1 a le taux propre du prêt, et un changement s&apos;applique à partir des versements 2 à 100&#xa0;000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>À partir du versement %1, le taux est de %2&#xa0;% et le versement de %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de versement de 2 à 100&#xa0;000, ni une date valide.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Un changement de taux doit indiquer le numéro ou la date du versement à partir duquel il s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Un changement de taux doit indiquer son nouveau taux annuel.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un taux annuel en pourcentage, comme %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Il ne peut y avoir plus de 100 changements de taux.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Les frais ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Les frais doivent être inférieurs à 1&#xa0;000&#xa0;000&#xa0;000&#xa0;000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Changement de taux %1, à partir du versement</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Changement de taux %1, taux</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Frais au départ</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Frais à chaque versement</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -622,6 +662,14 @@ Les messages et les erreurs sont écrits sur la sortie d&apos;erreur standard, s
 avec --json et --batch.
 Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>À partir du versement %1, le taux est de %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>À partir du versement %1, le taux est de %2 et le versement de %3.</translation>
     </message>
 </context>
 <context>

@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Two rate changes fall at payment %1.</source>
-        <translation>Due cambi di tasso cadono alla rata %1.</translation>
+        <translation>Due variazioni del tasso cadono alla rata %1.</translation>
     </message>
     <message>
         <source>From payment %1 on, the interest at %2 is not below the payment: the loan is never repaid.</source>
@@ -464,23 +464,63 @@
     </message>
     <message>
         <source>The rate change at payment %1 takes no effect: the loan is repaid before then.</source>
-        <translation>Il cambio di tasso alla rata %1 non ha effetto: il prestito è rimborsato prima.</translation>
+        <translation>La variazione del tasso alla rata %1 non ha effetto: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The rate change on %1 takes no effect: the loan is repaid before then.</source>
-        <translation>Il cambio di tasso del %1 non ha effetto: il prestito è rimborsato prima.</translation>
+        <translation>La variazione del tasso del %1 non ha effetto: il prestito è rimborsato prima.</translation>
     </message>
     <message>
         <source>The rate change on %1 takes no effect: the schedule has no payment dates.</source>
-        <translation>Il cambio di tasso del %1 non ha effetto: il piano non ha date delle rate.</translation>
+        <translation>La variazione del tasso del %1 non ha effetto: il piano non ha date delle rate.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>Dalla rata %1 il tasso è del %2 %.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>&apos;%1&apos; non è una rata per una variazione del tasso: la rata 1 ha il tasso proprio del prestito, e una variazione si applica dalla rata 2 alla 100.000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>Dalla rata %1 il tasso è del %2 % e la rata di %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>&apos;%1&apos; non è né un numero di rata da 2 a 100.000 né una data valida.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Una variazione del tasso richiede il numero o la data della rata da cui si applica.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Una variazione del tasso richiede il suo nuovo tasso annuo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>«%1» non è un tasso annuo in percentuale, come per esempio %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Sono ammesse al massimo 100 variazioni del tasso.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Le commissioni non possono essere negative.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Le commissioni devono essere inferiori a 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Variazione del tasso %1, dalla rata</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Variazione del tasso %1, tasso</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Commissione iniziale</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Commissione a ogni rata</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -612,6 +652,14 @@ Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
 Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
 Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>Dalla rata %1 il tasso è del %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>Dalla rata %1 il tasso è del %2 e la rata di %3.</translation>
     </message>
 </context>
 <context>

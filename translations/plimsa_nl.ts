@@ -475,12 +475,52 @@
         <translation>De rentewijziging op %1 heeft geen effect: het schema heeft geen betaaldatums.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>Vanaf betaling %1 is de rente %2 %.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>&apos;%1&apos; is geen betaling voor een rentewijziging: betaling 1 heeft de eigen rente van de lening, en een wijziging geldt vanaf betaling 2 tot en met 100.000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>Vanaf betaling %1 is de rente %2 % en de betaling %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>&apos;%1&apos; is geen betalingsnummer van 2 tot en met 100.000 en ook geen bestaande datum.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Een rentewijziging heeft het nummer of de datum nodig van de betaling waarvanaf ze geldt.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Een rentewijziging heeft haar nieuwe jaarrente nodig.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>&apos;%1&apos; is geen jaarrente in procenten, zoals %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Er kunnen hoogstens 100 rentewijzigingen zijn.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>Kosten kunnen niet negatief zijn.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>Kosten moeten kleiner zijn dan 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Rentewijziging %1, vanaf betaling</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Rentewijziging %1, rente</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Kosten bij de start</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Kosten bij elke betaling</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -613,6 +653,14 @@ aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
 Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
 Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>Vanaf betaling %1 is de rente %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>Vanaf betaling %1 is de rente %2 en de betaling %3.</translation>
     </message>
 </context>
 <context>

@@ -475,12 +475,52 @@
         <translation>A mudança de taxa em %1 não tem efeito: a tabela não tem datas de parcelas.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 %.</source>
-        <translation>A partir da parcela %1 a taxa é de %2 %.</translation>
+        <source>&apos;%1&apos; is no payment for a rate change: payment 1 has the loan&apos;s own rate, and a change applies from payment 2 to 100,000.</source>
+        <translation>&apos;%1&apos; não é uma parcela para uma mudança de taxa: a parcela 1 tem a taxa do próprio empréstimo, e uma mudança vale a partir das parcelas 2 a 100.000.</translation>
     </message>
     <message>
-        <source>From payment %1 the rate is %2 % and the payment %3.</source>
-        <translation>A partir da parcela %1 a taxa é de %2 % e a parcela de %3.</translation>
+        <source>&apos;%1&apos; is neither a payment number from 2 to 100,000 nor a real date.</source>
+        <translation>&apos;%1&apos; não é um número de parcela de 2 a 100.000 nem uma data válida.</translation>
+    </message>
+    <message>
+        <source>A rate change needs the number or the date of the payment it applies from.</source>
+        <translation>Uma mudança de taxa precisa do número ou da data da parcela a partir da qual vale.</translation>
+    </message>
+    <message>
+        <source>A rate change needs its new yearly rate.</source>
+        <translation>Uma mudança de taxa precisa da sua nova taxa anual.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a yearly rate in percent, such as %2.</source>
+        <translation>&quot;%1&quot; não é uma taxa anual em porcentagem, como %2.</translation>
+    </message>
+    <message>
+        <source>There can be at most 100 rate changes.</source>
+        <translation>Pode haver no máximo 100 mudanças de taxa.</translation>
+    </message>
+    <message>
+        <source>Fees cannot be negative.</source>
+        <translation>As tarifas não podem ser negativas.</translation>
+    </message>
+    <message>
+        <source>Fees must be less than 1,000,000,000,000.</source>
+        <translation>As tarifas devem ser menores que 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Rate change %1, from payment</source>
+        <translation>Mudança de taxa %1, a partir da parcela</translation>
+    </message>
+    <message>
+        <source>Rate change %1, rate</source>
+        <translation>Mudança de taxa %1, taxa</translation>
+    </message>
+    <message>
+        <source>Fee at the start</source>
+        <translation>Tarifa inicial</translation>
+    </message>
+    <message>
+        <source>Fee with every payment</source>
+        <translation>Tarifa em cada parcela</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -613,6 +653,14 @@ Os números são lidos e escritos nos formatos da localidade do usuário.
 Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batch.
 Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
 </translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2.</source>
+        <translation>A partir da parcela %1 a taxa é de %2.</translation>
+    </message>
+    <message>
+        <source>From payment %1 the rate is %2 and the payment %3.</source>
+        <translation>A partir da parcela %1 a taxa é de %2 e a parcela de %3.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,8 @@ struct ScheduleRules {
     // With extras a payment may carry more than the scheduled one, and under Lower the payment
     // the scheduled one changes.
     bool extras = false;
+    // With rate changes the payment is recomputed, or kept while the term moves.
+    bool rateChanges = false;
 };
 
 // Each row's sums and the balance it leaves; the rows' sums added into `totals`.
@@ -81,7 +83,8 @@ inline void expectConsistent(const Schedule& schedule, ScheduleRules rules = {})
         years.extendBy(year.amounts);
     }
     EXPECT_EQ(years, totals);
-    for (std::size_t i = 0; !rules.extras && i + 1 < schedule.rows.size(); ++i) {
+    const bool levelPayments = !rules.extras && !rules.rateChanges;
+    for (std::size_t i = 0; levelPayments && i + 1 < schedule.rows.size(); ++i) {
         ASSERT_EQ(schedule.rows[i].amounts.paid, schedule.scheduledPaymentCents)
             << schedule.rows[i].number;
     }
