@@ -394,7 +394,7 @@ int ScheduleWindow::widestTableWidth() const {
                     sample = currencyText(amount, settings_);
                     break;
                 case ScheduleColumnKind::Rate:
-                    sample = QStringLiteral("99.999");  // as wide as most rates typed
+                    sample = QStringLiteral("99.999%");  // as wide as most rates typed
                     break;
             }
             if (column.last) {
