@@ -142,7 +142,17 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     }
     expect(!text.everyPaymentFrom.empty() || plan.everyPaymentFrom == 1,
            "no first payment not read as the first");
-    expect(blank(text.everyYearAt) == !plan.everyYearAt, "the year's payment lost or invented");
+    // A number's entry of spaces alone, of any kind the region may write, is left empty.
+    const auto spacesOnly = [](std::string entry) {
+        for (const std::string_view space : {"\u00A0", "\u202F", " ", "\t"}) {
+            for (auto at = entry.find(space); at != std::string::npos; at = entry.find(space)) {
+                entry.erase(at, space.size());
+            }
+        }
+        return entry.empty();
+    };
+    expect(spacesOnly(text.everyYearAt) == !plan.everyYearAt,
+           "the year's payment lost or invented");
     expect(plan.effect == text.effect, "the effect not kept");
 }
 
