@@ -291,12 +291,6 @@ inline constexpr Message kRateChangeNeverReachedDate = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The rate change on %1 takes no effect: the loan is repaid before then.");
 inline constexpr Message kRateChangeUndated = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "The rate change on %1 takes no effect: the schedule has no payment dates.");
-// What a change that took effect did, said after the schedule: from which payment its rate
-// applies, and under a recomputed payment the payment from there on.
-inline constexpr Message kRateChangeApplied =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2.");
-inline constexpr Message kRateChangeAppliedPayment =
-    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1 the rate is %2 and the payment %3.");
 
 // The rate changes and fees that cannot be read; an entry whose amount is no amount or has too
 // many decimals says so in the extra payments' words.
@@ -325,6 +319,20 @@ inline constexpr Message kFieldRateChangeRate =
 inline constexpr Message kFieldStartFee = PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee at the start");
 inline constexpr Message kFieldPaymentFee =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Fee with every payment");
+
+// What each rate change did, and what the loan costs with its fees: the schedule's summary (the
+// window) and the lines after the schedule (plimsa-calc). The date is the payment's, as the front
+// writes dates.
+inline constexpr Message kRateChangeRecomputed =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1: %2, payment %3.");
+inline constexpr Message kRateChangeRecomputedDated =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1, %2: %3, payment %4.");
+inline constexpr Message kRateChangeKept =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1: %2, the payment stays.");
+inline constexpr Message kRateChangeKeptDated =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "From payment %1, %2: %3, the payment stays.");
+inline constexpr Message kLoanCost =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "APR %1; total cost with the fees %2.");
 
 // The payment choice's captions, without access keys: the caption of the payment's field and
 // of plimsa-calc's line for it.

@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "calc/number_format.h"
-
 namespace plimsa {
 
 std::string plainRateText(double annualRate) {
@@ -20,10 +18,6 @@ std::string rateText(double annualRate, const FormatSettings& settings) {
         text.replace(point, 1, settings.decimalSeparator);
     }
     return text + "%";
-}
-
-std::string aprText(double percent, const FormatSettings& settings) {
-    return floatToText(percent, FloatStyle::Fixed, 18, 3, settings) + " %";
 }
 
 }  // namespace plimsa

@@ -16,7 +16,4 @@ std::string plainRateText(double annualRate);
 // writes its own.
 std::string rateText(double annualRate, const FormatSettings& settings);
 
-// The annual percentage rate with three decimals in the region's writing: "6.382 %".
-std::string aprText(double percent, const FormatSettings& settings);
-
 }  // namespace plimsa

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/loan_changes_text.h"
 #include "calc/messages.h"
-#include "calc/rate_text.h"
 #include "cli/schedule_report.h"
 #include "cli/text.h"
 

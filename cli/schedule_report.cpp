@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/display_formats.h"
-#include "calc/rate_change_notes.h"
+#include "calc/loan_changes_text.h"
 #include "calc/rate_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_columns.h"

@@ -31,7 +31,7 @@ TEST(CliReport, FeesAddTheAprAndTheTotalCostUnderTheFields) {
               "Number of Years  0.5\n"
               "Total paid       1035.29\n"
               "Interest paid    35.29\n"
-              "APR              6,382 %\n"
+              "APR              6,382%\n"
               "Total cost       1.045,29 \u20ac\n");
     const std::string json = jsonReport(outcome);
     EXPECT_TRUE(json.ends_with(R"("error":null,"apr":6.382451,"totalCost":1045.29})"

@@ -7,7 +7,9 @@
 #include <numeric>
 
 #include "calc/apr.h"
+#include "calc/loan_changes_text.h"
 #include "calc/schedule.h"
+#include "tests/support/format_settings.h"
 #include "tests/support/schedule_cases.h"
 
 namespace plimsa {
@@ -46,6 +48,11 @@ TEST_P(RateChangesWorked, GiveTheHandWorkedCents) {
     EXPECT_EQ(schedule.rows.back().amounts.paid, worked.lastPayment);
 }
 
+Loan withPayment(Loan loan, double payment) {
+    loan.paymentUnits = payment;
+    return loan;
+}
+
 Loan withEveryPaymentExtra(Loan loan) {
     loan.extras.everyPayment = 10000;
     return loan;
@@ -64,6 +71,10 @@ const WorkedCase kWorked[] = {
      withEveryPaymentExtra(thirtyYearLoan({{61, 7.5}}, RateChangeEffect::KeepPayment)), 296,
      10651836, 15111},
     {"PastTheEndNothingChanges", thirtyYearLoan({{361, 9}}), 360, 11583845, 60000},
+    // $700 a month repays the loan with payment 252, well before the years' last: a recomputed
+    // payment is spread over the payments that loan has left.
+    {"OverTheLastPaymentOfTheLoanWithoutChanges",
+     withEveryPaymentExtra(withPayment(thirtyYearLoan({{61, 7.5}}), 700)), 212, 7061593, 55961},
 };
 
 INSTANTIATE_TEST_SUITE_P(Schedule, RateChangesWorked, testing::ValuesIn(kWorked),
@@ -152,25 +163,28 @@ TEST(RateChanges, FaultsOfThePlanGiveAMessageInsteadOfRows) {
 }
 
 TEST(RateChanges, ExtrasSaveAgainstTheSameLoanWithItsChanges) {
-    for (const auto effect : {RateChangeEffect::RecomputePayment, RateChangeEffect::KeepPayment}) {
-        const Loan withoutExtras = thirtyYearLoan({{61, 7.5}, {121, 5}}, effect);
-        Loan withExtras = withEveryPaymentExtra(withoutExtras);
-        withExtras.extras.everyYear = 200000;
-        withExtras.extras.effect = ExtraEffect::LowerPayment;
-        const Schedule without = built(withoutExtras);
-        const Schedule with = built(withExtras);
-        expectConsistent(with, kWithChangesAndExtras);
-        ASSERT_TRUE(with.extras);
-        std::vector<Cents> balances;
-        for (const ScheduleRow& row : without.rows) {
-            balances.push_back(row.amounts.balance);
+    for (const auto effect : {RateChangeEffect::RecomputePayment, RateChangeEffect::KeepPayment})
+        for (const double payment : {599.55, 700.0}) {
+            const Loan withoutExtras =
+                withPayment(thirtyYearLoan({{61, 7.5}, {121, 5}}, effect), payment);
+            Loan withExtras = withEveryPaymentExtra(withoutExtras);
+            withExtras.extras.everyYear = 200000;
+            withExtras.extras.effect = ExtraEffect::LowerPayment;
+            const Schedule without = built(withoutExtras);
+            const Schedule with = built(withExtras);
+            expectConsistent(with, kWithChangesAndExtras);
+            ASSERT_TRUE(with.extras);
+            std::vector<Cents> balances;
+            for (const ScheduleRow& row : without.rows) {
+                balances.push_back(row.amounts.balance);
+            }
+            EXPECT_EQ(with.extras->balancesWithout, balances);
+            EXPECT_EQ(with.extras->savings.interest,
+                      without.totals.interest - with.totals.interest);
+            // A payment lowered by the extras is recomputed at the rate in force: the loan still
+            // ends by the last payment of the loan without them.
+            EXPECT_LE(with.rows.size(), without.rows.size());
         }
-        EXPECT_EQ(with.extras->balancesWithout, balances);
-        EXPECT_EQ(with.extras->savings.interest, without.totals.interest - with.totals.interest);
-        // A payment lowered by the extras is recomputed at the rate in force: the loan still
-        // ends by the last payment of the loan without them.
-        EXPECT_LE(with.rows.size(), without.rows.size());
-    }
 }
 
 // The APR by bisection in plain doubles: the rate at which the payments and their fees are worth
@@ -227,6 +241,35 @@ TEST(LoanCost, FeesAddToTheCostAndTheAprAgreesWithABisection) {
     Loan allFees = thirtyYearLoan({});
     allFees.fees.atStart = 10000000;
     EXPECT_EQ(built(allFees).cost->apr, std::nullopt);
+}
+
+}  // namespace
+}  // namespace plimsa
+
+namespace plimsa {
+namespace {
+
+TEST(LoanChangesText, EachChangeAndTheCostInASentence) {
+    Loan loan = thirtyYearLoan({{61, 7.5}, {CivilDate{2040, 1, 1}, 5}, {400, 9}});
+    loan.fees = Fees{400000, 1000};
+    const auto dateText = [](const CivilDate& date) { return isoDateText(date); };
+    const Schedule undated = test_support::built(loan);
+    EXPECT_EQ(
+        rateChangeSentences(undated, test_support::kUnitedStates, dateText),
+        (std::vector<std::string>{
+            "From payment 61: 7.5%, payment $687.66.",
+            "The rate change on 2040-01-01 takes no effect: the schedule has no payment dates.",
+            "The rate change at payment 400 takes no effect: the loan is repaid before then."}));
+    EXPECT_EQ(rateChangesApplied(undated), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(loanCostSentence(undated, test_support::kGermany),
+              "APR 7,436%; total cost with the fees 249.874,14 €.");
+
+    loan.firstPaymentDate = CivilDate{2027, 1, 15};
+    loan.rateChanges.effect = RateChangeEffect::KeepPayment;
+    const Schedule dated = test_support::built(loan);
+    EXPECT_EQ(rateChangeSentences(dated, test_support::kGermany, dateText)[0],
+              "From payment 61, 2032-01-15: 7,5%, the payment stays.");
+    EXPECT_EQ(aprText(6.3824999, test_support::kUnitedStates), "6.382%");
 }
 
 }  // namespace

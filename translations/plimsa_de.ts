@@ -523,6 +523,26 @@
         <translation>Gebühr mit jeder Rate</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Ab Zahlung %1: %2, Zahlung %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Ab Zahlung %1, %2: %3, Zahlung %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Ab Zahlung %1: %2, die Zahlung bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Ab Zahlung %1, %2: %3, die Zahlung bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>Effektiver Jahreszins %1; Gesamtkosten mit Gebühren %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Zinssatz</translation>
     </message>
@@ -664,14 +684,6 @@ Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
 --batch.
 Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>Ab Rate %1 beträgt der Zinssatz %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>Ab Rate %1 beträgt der Zinssatz %2 und die Rate %3.</translation>
     </message>
 </context>
 <context>

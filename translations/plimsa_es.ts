@@ -523,6 +523,26 @@
         <translation>Comisión con cada cuota</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Desde el pago %1: %2, pago %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Desde el pago %1, %2: %3, pago %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Desde el pago %1: %2, el pago se mantiene.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Desde el pago %1, %2: %3, el pago se mantiene.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAE %1; coste total con las comisiones %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Tipo</translation>
     </message>
@@ -654,14 +674,6 @@ número de años, que antes se vacía). Los números siguen el formato regional.
 Los mensajes y errores van a la salida de error, salvo con --json y --batch.
 Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>Desde la cuota %1 el tipo es del %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>Desde la cuota %1 el tipo es del %2 y la cuota de %3.</translation>
     </message>
 </context>
 <context>

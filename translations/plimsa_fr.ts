@@ -523,6 +523,26 @@
         <translation>Frais à chaque versement</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>À partir du paiement %1 : %2, paiement %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>À partir du paiement %1, %2 : %3, paiement %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>À partir du paiement %1 : %2, le paiement reste le même.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>À partir du paiement %1, %2 : %3, le paiement reste le même.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAEG %1 ; coût total avec les frais %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Taux</translation>
     </message>
@@ -662,14 +682,6 @@ Les messages et les erreurs sont écrits sur la sortie d&apos;erreur standard, s
 avec --json et --batch.
 Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>À partir du versement %1, le taux est de %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>À partir du versement %1, le taux est de %2 et le versement de %3.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,26 @@
         <translation>Commissione a ogni rata</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Dal pagamento %1: %2, rata %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Dal pagamento %1, %2: %3, rata %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Dal pagamento %1: %2, la rata resta invariata.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Dal pagamento %1, %2: %3, la rata resta invariata.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>TAEG %1; costo totale con le spese %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Tasso</translation>
     </message>
@@ -652,14 +672,6 @@ Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
 Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
 Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>Dalla rata %1 il tasso è del %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>Dalla rata %1 il tasso è del %2 e la rata di %3.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,26 @@
         <translation>Kosten bij elke betaling</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>Vanaf betaling %1: %2, betaling %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>Vanaf betaling %1, %2: %3, betaling %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>Vanaf betaling %1: %2, de betaling blijft gelijk.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>Vanaf betaling %1, %2: %3, de betaling blijft gelijk.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>JKP %1; totale kosten inclusief vergoedingen %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Rente</translation>
     </message>
@@ -653,14 +673,6 @@ aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
 Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
 Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>Vanaf betaling %1 is de rente %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>Vanaf betaling %1 is de rente %2 en de betaling %3.</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,26 @@
         <translation>Tarifa em cada parcela</translation>
     </message>
     <message>
+        <source>From payment %1: %2, payment %3.</source>
+        <translation>A partir do pagamento %1: %2, pagamento %3.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, payment %4.</source>
+        <translation>A partir do pagamento %1, %2: %3, pagamento %4.</translation>
+    </message>
+    <message>
+        <source>From payment %1: %2, the payment stays.</source>
+        <translation>A partir do pagamento %1: %2, o pagamento se mantém.</translation>
+    </message>
+    <message>
+        <source>From payment %1, %2: %3, the payment stays.</source>
+        <translation>A partir do pagamento %1, %2: %3, o pagamento se mantém.</translation>
+    </message>
+    <message>
+        <source>APR %1; total cost with the fees %2.</source>
+        <translation>CET %1; custo total com as tarifas %2.</translation>
+    </message>
+    <message>
         <source>Rate</source>
         <translation>Taxa</translation>
     </message>
@@ -653,14 +673,6 @@ Os números são lidos e escritos nos formatos da localidade do usuário.
 Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batch.
 Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
 </translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2.</source>
-        <translation>A partir da parcela %1 a taxa é de %2.</translation>
-    </message>
-    <message>
-        <source>From payment %1 the rate is %2 and the payment %3.</source>
-        <translation>A partir da parcela %1 a taxa é de %2 e a parcela de %3.</translation>
     </message>
 </context>
 <context>
