@@ -351,6 +351,7 @@ inline constexpr Message kHeadingDates = PLIMSA_TRANSLATE_NOOP("Plimsa", "Dates"
 inline constexpr Message kHeadingPayment = PLIMSA_TRANSLATE_NOOP("Plimsa", "Payment");
 inline constexpr Message kHeadingPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Paid");
 inline constexpr Message kHeadingExtra = PLIMSA_TRANSLATE_NOOP("Plimsa", "Extra");
+inline constexpr Message kHeadingRate = PLIMSA_TRANSLATE_NOOP("Plimsa", "Rate");
 inline constexpr Message kHeadingInterest = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest");
 inline constexpr Message kHeadingPrincipal = PLIMSA_TRANSLATE_NOOP("Plimsa", "Principal");
 inline constexpr Message kHeadingBalance = PLIMSA_TRANSLATE_NOOP("Plimsa", "Balance");
@@ -362,6 +363,11 @@ inline constexpr Message kLabelRate = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest 
 inline constexpr Message kLabelYears = PLIMSA_TRANSLATE_NOOP("Plimsa", "Number of Years");
 inline constexpr Message kLabelTotalPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Total paid");
 inline constexpr Message kLabelInterestPaid = PLIMSA_TRANSLATE_NOOP("Plimsa", "Interest paid");
+// Its lines for a loan with fees: the annual percentage rate, and all that is paid with them.
+inline constexpr Message kLabelApr = PLIMSA_TRANSLATE_NOOP("Plimsa", "APR");
+inline constexpr Message kLabelTotalCost = PLIMSA_TRANSLATE_NOOP("Plimsa", "Total cost");
+inline constexpr Message kNoApr =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "none: the fee at the start is not below the loan amount");
 
 // plimsa-calc's: an error of the command, and the errors of its options and batch lines.
 inline constexpr Message kErrorLine = PLIMSA_TRANSLATE_NOOP("Plimsa", "Error: %1");
@@ -388,6 +394,10 @@ inline constexpr Message kNoLumpSum =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' for --lump is neither N=AMOUNT nor YYYY-MM-DD=AMOUNT");
 inline constexpr Message kLumpSumDateWithoutStart = PLIMSA_TRANSLATE_NOOP(
     "Plimsa", "a lump sum at a date needs the first payment's date (--start)");
+inline constexpr Message kNoRateChange =
+    PLIMSA_TRANSLATE_NOOP("Plimsa", "'%1' for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE");
+inline constexpr Message kRateChangeDateWithoutStart = PLIMSA_TRANSLATE_NOOP(
+    "Plimsa", "a rate change at a date needs the first payment's date (--start)");
 inline constexpr Message kUsageHint =
     PLIMSA_TRANSLATE_NOOP("Plimsa", "Try 'plimsa-calc --help' for more information.");
 inline constexpr Message kNotAJsonObject = PLIMSA_TRANSLATE_NOOP("Plimsa", "not a JSON object");

@@ -49,6 +49,57 @@ struct PlainRun {
 // Why a walk of the payments stopped short of a repaid loan: the message that says so.
 using WalkFault = std::optional<std::string>;
 
+// A loan without extras walked payment by payment, reduced to its balances and interest: the
+// rows' own arithmetic.
+class LeanWalk {
+  public:
+    LeanWalk(PlainRun& run, Cents amount, Cents payment, long long lastNumber, RateCourse& rates)
+        : run_(run), balance_(amount), payment_(payment), lastNumber_(lastNumber), rates_(rates) {
+        if (run.keepsBalances) {
+            run.balances.reserve(static_cast<std::size_t>(
+                lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096)));
+        }
+    }
+
+    bool done() const { return balance_ == 0 || neverRepaidAt_ != 0; }
+
+    void step(int number) {
+        const bool changed = rates_.changeBefore(number, balance_, payment_, lastNumber_);
+        const Cents interest = rates_.rule().interestOn(balance_);
+        const Cents due = balance_ + interest;
+        if (number == lastNumber_ || payment_ >= due) {
+            balance_ = 0;
+        } else if (changed && interest >= payment_) {
+            neverRepaidAt_ = number;
+            return;
+        } else {
+            balance_ -= payment_ - interest;
+        }
+        run_.interest += interest;
+        ++run_.payments;
+        if (run_.keepsBalances) {
+            run_.balances.push_back(balance_);
+        }
+    }
+
+    // Why the walk stopped short of a repaid loan, in the builder's words.
+    template <typename Builder>
+    WalkFault fault(const Builder& builder) const {
+        if (neverRepaidAt_ == 0) {
+            return std::nullopt;
+        }
+        return builder.neverRepaid(neverRepaidAt_, rates_.rule());
+    }
+
+  private:
+    PlainRun& run_;
+    Cents balance_;
+    Cents payment_;
+    long long lastNumber_;
+    RateCourse& rates_;
+    int neverRepaidAt_ = 0;
+};
+
 class Builder {
   public:
     Builder(const Loan& loan, const FormatSettings& settings)
@@ -122,37 +173,36 @@ class Builder {
     // own arithmetic.
     WalkFault plainBalances(PlainRun& run, Cents amount, Cents payment, long long lastNumber,
                             RateCourse& rates) const {
-        if (run.keepsBalances) {
-            run.balances.reserve(expectedRows(amount, payment, lastNumber));
-        }
-        Cents balance = amount;
-        for (int number = 1; balance > 0; ++number) {
+        LeanWalk walk(run, amount, payment, lastNumber, rates);
+        for (int number = 1; !walk.done(); ++number) {
             if (number > kMaxSchedulePayments) {
                 return translated(messages::kTooManyPayments);
             }
-            const bool changed = rates.changeBefore(number, balance, payment, lastNumber);
-            const Cents interest = rates.rule().interestOn(balance);
-            const Cents due = balance + interest;
-            if (number == lastNumber || payment >= due) {
-                balance = 0;
-            } else if (changed && interest >= payment) {
-                return neverRepaid(number, rates.rule());
-            } else {
-                balance -= payment - interest;
-            }
-            run.interest += interest;
-            ++run.payments;
-            if (run.keepsBalances) {
-                run.balances.push_back(balance);
-            }
+            walk.step(number);
         }
-        return std::nullopt;
+        return walk.fault(*this);
     }
 
-  private:
-    static std::size_t expectedRows(Cents amount, Cents payment, long long lastNumber) {
-        return static_cast<std::size_t>(
-            lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096));
+    // Two such walks side by side, payment by payment: each payment's arithmetic waits on the one
+    // before, so two independent loans take hardly longer together than one alone.
+    std::pair<WalkFault, WalkFault> plainBalancesSideBySide(LeanWalk& first,
+                                                            LeanWalk& second) const {
+        for (int number = 1; !first.done() || !second.done(); ++number) {
+            if (number > kMaxSchedulePayments) {
+                const auto tooMany = [](const LeanWalk& walk) -> WalkFault {
+                    return walk.done() ? std::nullopt
+                                       : WalkFault(translated(messages::kTooManyPayments));
+                };
+                return {tooMany(first), tooMany(second)};
+            }
+            if (!first.done()) {
+                first.step(number);
+            }
+            if (!second.done()) {
+                second.step(number);
+            }
+        }
+        return {first.fault(*this), second.fault(*this)};
     }
 
     // A kept payment that no longer covers the interest at a new rate.
@@ -160,6 +210,12 @@ class Builder {
         return withArguments(
             messages::kNeverRepaidAtRate,
             {countFormat(number, settings_), rateText(rule.annualRate(), settings_)});
+    }
+
+  private:
+    static std::size_t expectedRows(Cents amount, Cents payment, long long lastNumber) {
+        return static_cast<std::size_t>(
+            lastNumber > 0 ? lastNumber : std::min<Cents>(amount / payment + 1, 4096));
     }
 
     // Adds a payment to its year, which is kept once it has a year's payments or the loan ends.
@@ -313,48 +369,89 @@ ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) 
         !placed.changes.empty() && loan.rateChanges.effect == RateChangeEffect::RecomputePayment;
     const bool lowers = loan.extras.any() && loan.extras.effect == ExtraEffect::LowerPayment;
 
-    // The loan without changes and extras: the payments it has left are those a recomputed or
-    // lowered payment is spread over, so its last payment is the one the loan then ends with.
+    const bool extras = loan.extras.any();
+    const bool changes = !placed.changes.empty();
+    // A plan with rate changes is judged before any payment is walked at its rates; otherwise
+    // once the loan's own rows are known to be within the limit.
+    const bool judgedFirst = extras || loan.rateChanges.any();
+    if (loan.rateChanges.any()) {
+        if (auto fault = planFault()) {
+            return withFault(std::move(*fault));
+        }
+        if (placed.sharedPayment) {
+            return withFault(withArguments(messages::kRateChangesAtOnePayment,
+                                           {countFormat(*placed.sharedPayment, settings)}));
+        }
+    }
+
+    // The loan without changes and extras: a recomputed payment is spread over the payments it
+    // has left, so its last payment is the one the loan then ends with. With extras and no
+    // changes it is also the loan the extras' savings are counted against; with changes that is
+    // the loan with them and without extras.
+    const PlacedRateChanges noChanges;
+    RateCourse ownRate(loan, noChanges, 0);
     std::optional<PlainRun> plain;
-    if (loan.extras.any() || recomputes) {
-        // Only its count is needed when the loan without extras has rate changes.
+    std::optional<PlainRun> without;
+    const auto walkWithout = [&](long long lastNumberWithoutChanges) {
+        without.emplace();
+        RateCourse rates(loan, placed, lastNumberWithoutChanges);
+        return builder.plainBalances(*without, terms.amount, terms.payment,
+                                     recomputes ? lastNumberWithoutChanges : terms.lastNumber,
+                                     rates);
+    };
+    if (extras && !changes) {
         plain.emplace();
-        plain->keepsBalances = placed.changes.empty();
-        const PlacedRateChanges noChanges;
-        RateCourse none(loan, noChanges, 0);
         if (auto fault = builder.plainBalances(*plain, terms.amount, terms.payment,
-                                               terms.lastNumber, none)) {
+                                               terms.lastNumber, ownRate)) {
+            return withFault(std::move(*fault));
+        }
+    } else if (extras && recomputes && terms.lastNumber > 0) {
+        // The loan without changes ends with the years' last payment unless its payment clears
+        // it sooner: both loans are walked side by side on that guess, and the one with changes
+        // again in the rare case it was wrong.
+        plain.emplace();
+        plain->keepsBalances = false;
+        without.emplace();
+        RateCourse rates(loan, placed, terms.lastNumber);
+        LeanWalk walkPlain(*plain, terms.amount, terms.payment, terms.lastNumber, ownRate);
+        LeanWalk walkChanged(*without, terms.amount, terms.payment, terms.lastNumber, rates);
+        auto [plainFault, changedFault] = builder.plainBalancesSideBySide(walkPlain, walkChanged);
+        if (plainFault) {
+            return withFault(std::move(*plainFault));
+        }
+        if (plain->payments != terms.lastNumber) {
+            changedFault = walkWithout(plain->payments);
+        }
+        if (changedFault) {
+            return withFault(std::move(*changedFault));
+        }
+    } else if (recomputes) {
+        plain.emplace();
+        plain->keepsBalances = false;
+        if (auto fault = builder.plainBalances(*plain, terms.amount, terms.payment,
+                                               terms.lastNumber, ownRate)) {
+            return withFault(std::move(*fault));
+        }
+        if (extras) {
+            if (auto fault = walkWithout(plain->payments)) {
+                return withFault(std::move(*fault));
+            }
+        }
+    } else if (extras) {
+        if (auto fault = walkWithout(terms.lastNumber)) {
             return withFault(std::move(*fault));
         }
     }
-    // The plan is judged once the rows are known to be within the limit, which a loan without
-    // extras or changes first learns from its own rows.
-    const bool judgedFirst = plain || loan.rateChanges.any();
-    if (judgedFirst) {
+    if (extras && !loan.rateChanges.any()) {
         if (auto fault = planFault()) {
             return withFault(std::move(*fault));
         }
     }
-    if (placed.sharedPayment) {
-        return withFault(withArguments(messages::kRateChangesAtOnePayment,
-                                       {countFormat(*placed.sharedPayment, settings)}));
-    }
     const long long lastNumberWithoutChanges = plain ? plain->payments : terms.lastNumber;
-    const long long lastNumberOfChanges = recomputes ? lastNumberWithoutChanges : terms.lastNumber;
-
-    // The same loan without extras, which their savings are counted against: the plain loan
-    // itself, or with the rate changes.
-    std::optional<PlainRun> without;
-    if (loan.extras.any() && !placed.changes.empty()) {
-        without.emplace();
-        RateCourse rates(loan, placed, lastNumberWithoutChanges);
-        if (auto fault = builder.plainBalances(*without, terms.amount, terms.payment,
-                                               lastNumberOfChanges, rates)) {
-            return withFault(std::move(*fault));
-        }
-    } else if (loan.extras.any()) {
+    if (extras && !changes) {
         without = std::move(plain);
     }
+    const long long lastNumberOfChanges = recomputes ? lastNumberWithoutChanges : terms.lastNumber;
 
     Schedule schedule = scheduleOf(loan, terms);
     RateCourse rates(loan, placed, lastNumberWithoutChanges);
@@ -381,11 +478,11 @@ ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) 
     }
 
     if (run) {
-        ExtraOutcome extras;
-        extras.savings = savingsAgainst(*without, schedule, run->loweredPayment());
-        extras.balancesWithout = std::move(without->balances);
-        run->recordIn(extras);
-        schedule.extras = std::move(extras);
+        ExtraOutcome outcome;
+        outcome.savings = savingsAgainst(*without, schedule, run->loweredPayment());
+        outcome.balancesWithout = std::move(without->balances);
+        run->recordIn(outcome);
+        schedule.extras = std::move(outcome);
     }
     if (loan.rateChanges.any()) {
         schedule.rateChanges = rates.outcome();

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "calc/rate_text.h"
+
 namespace plimsa {
 
 namespace {
@@ -24,6 +26,20 @@ ScheduleValue valueAt(const Schedule& schedule, std::size_t line) {
 template <auto Lines, Amount Member>
 ScheduleValue amountAt(const Schedule& schedule, std::size_t line) {
     return (schedule.*Lines)[line].amounts.*Member;
+}
+
+// The rate in force for the payment whose number `Member` of the line holds.
+template <auto Lines, auto Member>
+ScheduleValue rateAt(const Schedule& schedule, std::size_t line) {
+    return YearlyRate{schedule.rateChanges->rateAt((schedule.*Lines)[line].*Member)};
+}
+
+template <auto Lines, auto Member>
+constexpr ScheduleColumn rateColumn() {
+    return {.heading = messages::kHeadingRate,
+            .kind = Kind::Rate,
+            .first = {"rate", &rateAt<Lines, Member>},
+            .rateChangesOnly = true};
 }
 
 template <auto Lines, Amount Member>
@@ -59,6 +75,7 @@ constexpr std::array kPaymentColumns = {
                    .kind = Kind::Date,
                    .first = {"date", &valueAt<kPayments, &ScheduleRow::date>},
                    .datesOnly = true},
+    rateColumn<kPayments, &ScheduleRow::number>(),
 };
 
 // A year's payments and dates are ranges, "1–12": the en dash is the sign of a range, spaced
@@ -79,6 +96,8 @@ constexpr std::array kYearColumns = {
                    .last = ScheduleField{"last_date", &valueAt<kYears, &ScheduleYear::lastDate>},
                    .rangeSign = " \u2013 ",
                    .datesOnly = true},
+    // A year's rate is the one its last payment is made at: the rate the next year starts from.
+    rateColumn<kYears, &ScheduleYear::lastPayment>(),
 };
 
 template <std::size_t N>
@@ -103,8 +122,10 @@ std::vector<ScheduleColumn> scheduleColumns(const Schedule& schedule, ScheduleVi
     std::vector<ScheduleColumn> columns = viewColumns(view);
     const bool dated = schedule.loan.firstPaymentDate.has_value();
     const bool extras = schedule.extras.has_value();
-    std::erase_if(columns, [dated, extras](const ScheduleColumn& column) {
-        return (column.datesOnly && !dated) || (column.extrasOnly && !extras);
+    const bool rates = schedule.rateChanges.has_value();
+    std::erase_if(columns, [dated, extras, rates](const ScheduleColumn& column) {
+        return (column.datesOnly && !dated) || (column.extrasOnly && !extras) ||
+               (column.rateChangesOnly && !rates);
     });
     return columns;
 }
@@ -143,6 +164,9 @@ std::string plainText(const ScheduleValue& value) {
     if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
         return isoDateText(*date);
     }
+    if (const auto* rate = std::get_if<YearlyRate>(&value)) {
+        return plainRateText(rate->percent);
+    }
     return centsText(std::get<Cents>(value));
 }
 
@@ -155,6 +179,9 @@ std::string cellText(const ScheduleColumn& column, const Schedule& schedule, std
         }
         if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
             return *date ? writers.date(**date) : std::string();
+        }
+        if (const auto* rate = std::get_if<YearlyRate>(&value)) {
+            return writers.rate(rate->percent);
         }
         return writers.amount(std::get<Cents>(value));
     };

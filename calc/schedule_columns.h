@@ -19,9 +19,14 @@
 
 namespace plimsa {
 
+// The yearly rate in force, in percent: 7.5 means 7.5 % a year.
+struct YearlyRate {
+    double percent = 0.0;
+};
+
 // A value of one line of a view (a payment, or a year): a count (a payment's or a year's
-// number), a date (none in a schedule without dates), or an amount.
-using ScheduleValue = std::variant<int, std::optional<CivilDate>, Cents>;
+// number), a date (none in a schedule without dates), an amount, or a rate.
+using ScheduleValue = std::variant<int, std::optional<CivilDate>, Cents, YearlyRate>;
 
 // One value of every line, under the name that files and scripts know it by.
 struct ScheduleField {
@@ -31,9 +36,9 @@ struct ScheduleField {
     ScheduleValue (*valueAt)(const Schedule& schedule, std::size_t line) = nullptr;
 };
 
-// What a column holds, which says how its cells read and line up: counts and amounts by their
-// digits, on the right; dates and ranges as text, on the left.
-enum class ScheduleColumnKind { Count, Date, Amount };
+// What a column holds, which says how its cells read and line up: counts, amounts and rates by
+// their digits, on the right; dates and ranges as text, on the left.
+enum class ScheduleColumnKind { Count, Date, Amount, Rate };
 
 struct ScheduleColumn {
     Message heading{};  // as a user reads it, in the user's language through translated()
@@ -45,12 +50,14 @@ struct ScheduleColumn {
     std::string_view rangeSign{};  // between a range's ends
     bool datesOnly = false;        // shown only in a schedule with payment dates
     bool extrasOnly = false;       // shown only in a schedule with extra payments
+    bool rateChangesOnly = false;  // shown only in a schedule with rate changes
     // The totals' member under this column, for a column whose values add up; null otherwise.
     Cents ScheduleAmounts::*total = nullptr;
 };
 
 // The columns of a view that the schedule shows: the date columns only when it has dates, the
-// extra payments' only when it carries them.
+// extra payments' only when it carries them, the rate only when it carries rate changes (a
+// payment's rate, or the rate of a year's last payment).
 std::vector<ScheduleColumn> scheduleColumns(const Schedule& schedule, ScheduleView view);
 // The fields of the columns, a range's two ends each: the CSV and JSON columns.
 std::vector<ScheduleField> scheduleFields(const std::vector<ScheduleColumn>& columns);
@@ -63,16 +70,18 @@ std::vector<ScheduleColumn> scheduleTotalColumns(const Schedule& schedule);
 bool alignsLeft(const ScheduleColumn& column);
 
 // A value as CSV writes it: a count in digits, a date as YYYY-MM-DD (empty when none), an amount
-// as a plain number with a "." and two decimals.
+// as a plain number with a "." and two decimals, a rate as a plain number with a "." in its
+// shortest form (7.5).
 std::string plainText(const ScheduleValue& value);
-// How a front writes a date and an amount in a cell; a count is digits in every front.
+// How a front writes a date, an amount and a rate in a cell; a count is digits in every front.
 struct ValueWriters {
     std::function<std::string(const CivilDate&)> date;
     std::function<std::string(Cents)> amount;
+    std::function<std::string(double percent)> rate{};
 };
 
-// A cell of a table: a count in digits, a date (empty when none), an amount, each written as
-// `writers` write them, or a range's two ends joined.
+// A cell of a table: a count in digits, a date (empty when none), an amount, a rate, each
+// written as `writers` write them, or a range's two ends joined.
 std::string cellText(const ScheduleColumn& column, const Schedule& schedule, std::size_t line,
                      const ValueWriters& writers);
 // The line under a view's table, a cell under each of its columns: the loan's total under each

@@ -34,14 +34,17 @@ std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings
 
 ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
                                     std::optional<CivilDate> firstPaymentDate,
-                                    const ExtraPayments& extras) {
+                                    const ExtraPayments& extras, const RateChanges& rateChanges,
+                                    const Fees& fees) {
     auto loan = loanFromEntries(entries, settings);
     if (!loan) {
         return ScheduleOutcome{std::nullopt, translated(messages::kNoLoan)};
     }
     loan->firstPaymentDate = firstPaymentDate;
     loan->extras = extras;
-    return buildSchedule(*loan);
+    loan->rateChanges = rateChanges;
+    loan->fees = fees;
+    return buildSchedule(*loan, settings);
 }
 
 }  // namespace plimsa

@@ -18,10 +18,12 @@ namespace plimsa {
 // Calculate command's check: the fields then hold no complete, calculated loan.
 std::optional<Loan> loanFromEntries(const Entries& entries, const FormatSettings& settings);
 
-// loanFromEntries and buildSchedule together, with the first payment's date and the extra
-// payments given; messages::kNoLoan when there is no loan.
+// loanFromEntries and buildSchedule together, with the first payment's date, the extra
+// payments, the rate changes and the fees given; messages::kNoLoan when there is no loan. The
+// schedule's messages quote numbers as `settings` write them.
 ScheduleOutcome scheduleFromEntries(const Entries& entries, const FormatSettings& settings,
                                     std::optional<CivilDate> firstPaymentDate = std::nullopt,
-                                    const ExtraPayments& extras = {});
+                                    const ExtraPayments& extras = {},
+                                    const RateChanges& rateChanges = {}, const Fees& fees = {});
 
 }  // namespace plimsa

@@ -35,10 +35,10 @@ class InterestRule {
         const Extended product = (exact * perPeriod_).value();
         const auto nearest = static_cast<Cents>(nearestInteger(product));
         const Extended offHalf = 0.5L - std::fabs(product - static_cast<Extended>(nearest));
-        if (offHalf > product * 0x1p-48L) {
+        if (offHalf > product * 0x1p-48L) [[likely]] {
             return nearest;
         }
-        return roundToCents((exact * rate_) / divisor_);
+        return interestNextToAHalf(balance);
     }
 
     // True when a period's interest, before its rounding to the cent, lies less than a cent
@@ -54,6 +54,12 @@ class InterestRule {
     double annualRate() const { return annualRate_; }
 
   private:
+    // The quotient itself, rounded: kept out of line so that the common case is inlined into
+    // each walk.
+    [[gnu::noinline]] Cents interestNextToAHalf(Cents balance) const {
+        return roundToCents((Checked(static_cast<Extended>(balance)) * rate_) / divisor_);
+    }
+
     double annualRate_;
     Checked rate_;
     Checked divisor_;

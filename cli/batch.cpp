@@ -79,9 +79,13 @@ std::string answer(const std::string& text, long long number, const Options& def
     try {
         const auto line = nlohmann::json::parse(text);
         Options lineDefaults = defaults;
-        // A line's lump sums replace the command line's, as any other key's value does.
+        // A line's lump sums and rate changes replace the command line's, as any other key's
+        // value does.
         if (line.is_object() && line.contains("lump")) {
             lineDefaults.extras.lumpSums.clear();
+        }
+        if (line.is_object() && line.contains("rateChange")) {
+            lineDefaults.changes.rateChanges.clear();
         }
         Options options = parseOptions(lineArguments(line, settings), lineDefaults);
         checkCombination(options, Wording::BatchLine);

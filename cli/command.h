@@ -10,6 +10,7 @@
 #include "calc/entries.h"
 #include "calc/extra_payments.h"
 #include "calc/format_settings.h"
+#include "calc/loan_changes.h"
 #include "calc/schedule.h"
 #include "cli/options.h"
 
@@ -25,15 +26,22 @@ struct CalculateOutcome {
     std::optional<std::string> error;    // the default error box's text
     // Asked for and calculated; a schedule that cannot be made leaves its message above.
     std::optional<Schedule> schedule;
+    // With fees, what the loan costs: from the schedule, built for it when not asked for.
+    std::optional<LoanCost> cost;
     std::optional<ScheduleView> scheduleView;  // asked for
     // The extra payments as read, when any amount is above zero; the schedule carries them.
     std::optional<ExtraPayments> extras;
+    // The rate changes as read, when any; the schedule carries them too.
+    std::optional<RateChanges> rateChanges;
+    // The fees as read, when any is above zero.
+    std::optional<Fees> fees;
 
     const std::string& field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
 };
 
-// Raises UsageError for extra payments that cannot be read, or a lump sum at a date without the
-// first payment's date: the command line is wrong, and nothing is calculated.
+// Raises UsageError for extra payments, rate changes or fees that cannot be read, or a lump sum
+// or a rate change at a date without the first payment's date: the command line is wrong, and
+// nothing is calculated.
 CalculateOutcome runCalculate(const Options& options, const FormatSettings& settings);
 
 }  // namespace plimsa::cli

@@ -20,6 +20,8 @@ const Message kUsage = PLIMSA_TRANSLATE_NOOP(
     "                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]\n"
     "                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]\n"
     "                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]\n"
+    "                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]\n"
+    "                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]\n"
     "       plimsa-calc --batch [OPTIONS] < lines.jsonl\n"
     "\n"
     "Runs the loan calculator's Calculate command on the given entries and prints the six\n"
@@ -47,6 +49,16 @@ const Message kUsage = PLIMSA_TRANSLATE_NOOP(
     "              the extras lower the payment instead of ending the loan sooner\n"
     "              (the extra options need --schedule or --csv; their numbers are read\n"
     "              strictly, as the locale writes them: 1,234.56, never 1e3)\n"
+    "  --rate-change\n"
+    "              a new yearly rate from a payment number on (2 or later), or from the first\n"
+    "              payment on or after a date (needs --start); may be repeated\n"
+    "  --keep-payment\n"
+    "              the payment stays at a rate change and the loan ends when repaid, instead\n"
+    "              of a new payment that ends it on time (both need --schedule or --csv)\n"
+    "  --fee       a fee paid when the loan starts\n"
+    "  --payment-fee\n"
+    "              a fee paid with every payment (with either fee the annual percentage rate\n"
+    "              and the total cost are printed too)\n"
     "  --batch     read one JSON object of options per line from the standard input and\n"
     "              print one JSON line for each; the command line's options are defaults\n"
     "  --version   print the version\n"
@@ -98,6 +110,15 @@ LumpSumText lumpSumText(const std::string& value) {
     return LumpSumText{value.substr(0, equals), value.substr(equals + 1)};
 }
 
+// "N=RATE" or "YYYY-MM-DD=RATE", split as a lump sum is.
+RateChangeText rateChangeText(const std::string& value) {
+    const auto equals = value.find('=');
+    if (equals == value.npos) {
+        throw UsageError(withArguments(messages::kNoRateChange, {quotedEntry(value)}));
+    }
+    return RateChangeText{value.substr(0, equals), value.substr(equals + 1)};
+}
+
 CivilDate startDate(const std::string& text) {
     const std::optional<CivilDate> date = parseIsoDate(text);
     if (!date) {
@@ -121,6 +142,12 @@ template <auto Member>
 void setExtraText(Options& options, std::string_view /*name*/,
                   const std::optional<std::string>& value) {
     options.extras.*Member = *value;
+}
+
+template <auto Member>
+void setChangeText(Options& options, std::string_view /*name*/,
+                   const std::optional<std::string>& value) {
+    options.changes.*Member = *value;
 }
 
 using Kind = OptionKind;
@@ -155,23 +182,36 @@ constexpr std::array kOptionTable = {
     Option{"-h", Kind::Flag, &setTrue<&Options::help>, Use::CommandLine},
     Option{"--version", Kind::Flag, &setTrue<&Options::version>, Use::CommandLine},
     Option{"--extra", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyPayment>,
-           Use::ExtraPayment},
+           Use::ScheduleChange},
     Option{"--extra-from", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyPaymentFrom>,
-           Use::ExtraPayment},
+           Use::ScheduleChange},
     Option{"--yearly-extra", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyYear>,
-           Use::ExtraPayment},
+           Use::ScheduleChange},
     Option{"--yearly-at", Kind::NumberOrText, &setExtraText<&ExtraPaymentsText::everyYearAt>,
-           Use::ExtraPayment},
+           Use::ScheduleChange},
     Option{"--lump", Kind::Repeatable,
            [](Options& options, std::string_view, const std::optional<std::string>& value) {
                options.extras.lumpSums.push_back(lumpSumText(*value));
            },
-           Use::ExtraPayment},
+           Use::ScheduleChange},
     Option{"--lower-payment", Kind::Flag,
            [](Options& options, std::string_view, const std::optional<std::string>&) {
                options.extras.effect = ExtraEffect::LowerPayment;
            },
-           Use::ExtraPayment},
+           Use::ScheduleChange},
+    Option{"--rate-change", Kind::Repeatable,
+           [](Options& options, std::string_view, const std::optional<std::string>& value) {
+               options.changes.rateChanges.push_back(rateChangeText(*value));
+           },
+           Use::ScheduleChange},
+    Option{"--keep-payment", Kind::Flag,
+           [](Options& options, std::string_view, const std::optional<std::string>&) {
+               options.changes.effect = RateChangeEffect::KeepPayment;
+           },
+           Use::ScheduleChange},
+    // The fees change no row: without the schedule they still give the cost and the APR.
+    Option{"--fee", Kind::NumberOrText, &setChangeText<&LoanChangesText::startFee>},
+    Option{"--payment-fee", Kind::NumberOrText, &setChangeText<&LoanChangesText::paymentFee>},
 };
 
 const Option& optionNamed(std::string_view name) {
@@ -221,7 +261,7 @@ void checkCombination(Options& options, Wording wording) {
         options.schedule = ScheduleView::Payments;
     }
     // A batch's lines may ask for the schedule that the command line's --start dates and its
-    // extra payments change.
+    // extra payments and rate changes change.
     if (options.schedule || (options.batch && wording == Wording::CommandLine)) {
         return;
     }
@@ -230,10 +270,11 @@ void checkCombination(Options& options, Wording wording) {
         throw UsageError(translated(line ? messages::kLineStartWithoutSchedule
                                          : messages::kStartWithoutSchedule));
     }
-    if (!options.extrasOption.empty()) {
+    if (!options.scheduleChangeOption.empty()) {
+        const std::string& option = options.scheduleChangeOption;
         throw UsageError(withArguments(
             line ? messages::kLineExtraWithoutSchedule : messages::kExtraWithoutSchedule,
-            {line ? batchKeyOf(options.extrasOption) : options.extrasOption}));
+            {line ? batchKeyOf(option) : option}));
     }
 }
 
@@ -249,8 +290,8 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start) {
         const Option& option = optionNamed(name);
         option.apply(options, option.name,
                      optionValue(option, std::move(inlineValue), arguments, i));
-        if (option.use == OptionUse::ExtraPayment && options.extrasOption.empty()) {
-            options.extrasOption = option.name;
+        if (option.use == OptionUse::ScheduleChange && options.scheduleChangeOption.empty()) {
+            options.scheduleChangeOption = option.name;
         }
     }
     checkCombination(options, Wording::CommandLine);

@@ -12,6 +12,7 @@
 #include "calc/civil_date.h"
 #include "calc/entries.h"
 #include "calc/extra_payments_reading.h"
+#include "calc/loan_changes_reading.h"
 #include "calc/schedule.h"
 
 namespace plimsa::cli {
@@ -27,8 +28,11 @@ struct Options {
     std::optional<CivilDate> start;        // the first payment's date
     // The extra payments as typed; read in runCalculate, where the period is known.
     ExtraPaymentsText extras;
-    // The first extra payment option given ("--extra", ...): they need the schedule.
-    std::string extrasOption;
+    // The rate changes and fees as typed; read in runCalculate too.
+    LoanChangesText changes;
+    // The first option given that changes the schedule's rows ("--extra", "--rate-change", ...):
+    // they need the schedule.
+    std::string scheduleChangeOption;
     bool json = false;
     bool csv = false;  // the schedule alone, as CSV
     bool batch = false;
@@ -51,9 +55,9 @@ enum class OptionKind {
 };
 
 enum class OptionUse {
-    Calculation,   // on the command line and as a batch line's key
-    ExtraPayment,  // so too; asks for the schedule, whose rows it changes
-    CommandLine,   // on the command line only
+    Calculation,     // on the command line and as a batch line's key
+    ScheduleChange,  // so too; asks for the schedule, whose rows it changes
+    CommandLine,     // on the command line only
 };
 
 // One option of plimsa-calc. A batch line's key is its name in camel case (batchKeyOf).
@@ -80,8 +84,8 @@ Options parseOptions(const std::vector<std::string>& arguments, Options start = 
 enum class Wording { CommandLine, BatchLine };
 
 // Refuses options that do not go together, and lets --csv ask for the schedule. The options
-// that need the schedule (--start, the extra payments) are let through on a batch's command
-// line, whose lines may ask for it.
+// that need the schedule (--start, the extra payments, the rate changes) are let through on a
+// batch's command line, whose lines may ask for it.
 void checkCombination(Options& options, Wording wording);
 
 // An option's key in a batch line: "--extra-from" is "extraFrom".

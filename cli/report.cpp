@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "calc/loan_changes_text.h"
 #include "calc/messages.h"
 #include "cli/schedule_report.h"
 #include "cli/text.h"
@@ -30,10 +33,20 @@ constexpr std::array<std::pair<const char*, Field>, 6> kJsonFields = {{
     {"interestPaid", Field::InterestPaid},
 }};
 
-// One JSON object: the six field texts, "values" (the six as numbers, rate in percent, null
-// where empty or no number), "message" and "error" (null when absent), and when asked for the
-// "schedule" (null when it could not be made) and its "scheduleTotals", then with extra
-// payments the "extras" as read and their "savings" (null without a schedule).
+// The fees' lines of the table: the annual percentage rate and the total cost, or nothing
+// without fees or a schedule to take them from.
+std::vector<std::pair<std::string, std::string>> costRows(const CalculateOutcome& outcome,
+                                                          const FormatSettings& settings) {
+    if (!outcome.cost) {
+        return {};
+    }
+    const LoanCost& cost = *outcome.cost;
+    return {{translated(messages::kLabelApr),
+             cost.apr ? aprText(*cost.apr, settings) : translated(messages::kNoApr)},
+            {translated(messages::kLabelTotalCost), centsFormat(cost.totalCost, settings)}};
+}
+
+// See jsonReport.
 nlohmann::ordered_json jsonObject(const CalculateOutcome& outcome) {
     nlohmann::ordered_json report;
     nlohmann::ordered_json values;
@@ -60,6 +73,17 @@ nlohmann::ordered_json jsonObject(const CalculateOutcome& outcome) {
                                     ? savingsJson(*outcome.schedule)
                                     : nlohmann::ordered_json(nullptr);
         }
+        if (outcome.rateChanges) {
+            report["rateChanges"] = rateChangesJson(
+                *outcome.rateChanges, outcome.schedule ? &*outcome.schedule : nullptr);
+        }
+    }
+    if (outcome.fees) {
+        const auto& cost = outcome.cost;
+        report["apr"] = cost && cost->apr ? nlohmann::ordered_json(*cost->apr)
+                                          : nlohmann::ordered_json(nullptr);
+        report["totalCost"] = cost ? nlohmann::ordered_json(jsonMoney(cost->totalCost))
+                                   : nlohmann::ordered_json(nullptr);
     }
     return report;
 }
@@ -83,16 +107,26 @@ std::string tableReport(const CalculateOutcome& outcome, const FormatSettings& s
         {translated(messages::kLabelTotalPaid), Field::TotalPaid},
         {translated(messages::kLabelInterestPaid), Field::InterestPaid},
     }};
+    const auto costs = costRows(outcome, settings);
     std::size_t width = 0;
     for (const auto& row : rows) {
         width = std::max(width, displayWidth(row.first));
     }
+    for (const auto& row : costs) {
+        width = std::max(width, displayWidth(row.first));
+    }
     std::string text;
-    for (const auto& [label, field] : rows) {
+    const auto line = [&](const std::string& label, const std::string& value) {
         text += label;
         text.append(width + 2 - displayWidth(label), ' ');
-        text += outcome.field(field);
+        text += value;
         text += '\n';
+    };
+    for (const auto& [label, field] : rows) {
+        line(label, outcome.field(field));
+    }
+    for (const auto& [label, value] : costs) {
+        line(label, value);
     }
     if (outcome.schedule) {
         text += "\n" + scheduleTable(*outcome.schedule, *outcome.scheduleView, settings);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "calc/display_formats.h"
+#include "calc/loan_changes_text.h"
+#include "calc/rate_text.h"
 #include "calc/savings_text.h"
 #include "calc/schedule_columns.h"
 #include "calc/unpaid_extras.h"
@@ -55,11 +57,6 @@ std::string jsonKey(std::string_view key) {
     return camelCase(key, '_');
 }
 
-// Cents as a JSON number: the double nearest to the amount, which prints as its two decimals.
-double jsonMoney(Cents cents) {
-    return static_cast<double>(cents) / 100;
-}
-
 nlohmann::ordered_json jsonValue(const ScheduleValue& value) {
     if (const auto* count = std::get_if<int>(&value)) {
         return *count;
@@ -67,16 +64,25 @@ nlohmann::ordered_json jsonValue(const ScheduleValue& value) {
     if (const auto* date = std::get_if<std::optional<CivilDate>>(&value)) {
         return isoDateText(*date);
     }
+    if (const auto* rate = std::get_if<YearlyRate>(&value)) {
+        return rate->percent;
+    }
     return jsonMoney(std::get<Cents>(value));
 }
 
 }  // namespace
 
+double jsonMoney(Cents cents) {
+    return static_cast<double>(cents) / 100;
+}
+
 std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings) {
     const auto amount = [&settings](Cents cents) { return centsFormat(cents, settings); };
-    const ValueWriters writers{.date = [](const CivilDate& date) { return isoDateText(date); },
-                               .amount = amount};
+    const ValueWriters writers{
+        .date = [](const CivilDate& date) { return isoDateText(date); },
+        .amount = amount,
+        .rate = [&settings](double percent) { return rateText(percent, settings); }};
     const std::vector<ScheduleColumn> shown = scheduleColumns(schedule, view);
     const std::vector<std::string> totals = totalsLine(schedule, view, amount);
     const std::size_t lines = scheduleLineCount(schedule, view);
@@ -96,6 +102,13 @@ std::string scheduleTable(const Schedule& schedule, ScheduleView view,
         text += "\n" + savingsSentence(savings, settings, isoDateText(savings.lastDate)) + ".\n";
         const auto iso = [](const CivilDate& date) { return isoDateText(date); };
         for (const std::string& sentence : unpaidExtraSentences(schedule, settings, iso)) {
+            text += sentence + "\n";
+        }
+    }
+    if (schedule.rateChanges) {
+        text += "\n";
+        const auto iso = [](const CivilDate& date) { return isoDateText(date); };
+        for (const std::string& sentence : rateChangeSentences(schedule, settings, iso)) {
             text += sentence + "\n";
         }
     }
@@ -142,6 +155,31 @@ nlohmann::ordered_json extrasJson(const ExtraPayments& extras) {
         {"lumpSums", std::move(lumpSums)},
         {"effect", extras.effect == ExtraEffect::LowerPayment ? "lower-payment" : "shorten-term"},
     };
+}
+
+nlohmann::ordered_json rateChangesJson(const RateChanges& changes, const Schedule* schedule) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < changes.changes.size(); ++i) {
+        const RateChange& change = changes.changes[i];
+        const auto* number = std::get_if<int>(&change.at);
+        RateChangeApplied applied;
+        if (schedule != nullptr && schedule->rateChanges &&
+            i < schedule->rateChanges->changes.size()) {
+            applied = schedule->rateChanges->changes[i];
+        }
+        items.push_back({
+            {"at", number != nullptr
+                       ? nlohmann::ordered_json(*number)
+                       : nlohmann::ordered_json(isoDateText(std::get<CivilDate>(change.at)))},
+            {"rate", change.annualRate},
+            {"tookEffect", applied.fromPayment.has_value()},
+            {"fromPayment", applied.fromPayment ? nlohmann::ordered_json(*applied.fromPayment)
+                                                : nlohmann::ordered_json(nullptr)},
+            {"payment", applied.payment ? nlohmann::ordered_json(jsonMoney(*applied.payment))
+                                        : nlohmann::ordered_json(nullptr)},
+        });
+    }
+    return items;
 }
 
 nlohmann::ordered_json savingsJson(const Schedule& schedule) {

@@ -12,7 +12,8 @@
 namespace plimsa::cli {
 
 // Aligned columns (every payment or every year, with the dates when the schedule has them),
-// then a line of totals; with extra payments, what they save and those that paid nothing.
+// then a line of totals; with extra payments, what they save and those that paid nothing; with
+// rate changes, what each did.
 std::string scheduleTable(const Schedule& schedule, ScheduleView view,
                           const FormatSettings& settings);
 
@@ -27,5 +28,12 @@ nlohmann::ordered_json extrasJson(const ExtraPayments& extras);
 // lowered "payment" (null when none) and, where the payment was to fall and did not,
 // "paymentKept": "every-payment-only" or "none-before-the-last" (null otherwise).
 nlohmann::ordered_json savingsJson(const Schedule& schedule);
+// The rate changes as read, each with its place ("at": its payment number or its date's text)
+// and its "rate" in percent, and what it did in `schedule`: "tookEffect", "fromPayment" and the
+// recomputed "payment" (each false or null without a schedule, or where it did not).
+nlohmann::ordered_json rateChangesJson(const RateChanges& changes, const Schedule* schedule);
+
+// Cents as a JSON number: the double nearest to the amount, which prints as its two decimals.
+double jsonMoney(Cents cents);
 
 }  // namespace plimsa::cli

@@ -1,6 +1,6 @@
-// Extra payments: any texts give a plan or known faults, each named with its entry, and a plan read
-// keeps its ranges and reads the same once kept in the store's portable form; the schedule of a
-// loan with that plan keeps the rules of extra payments.
+// Extra payments, and rate changes and fees: any texts give a plan or known faults, each named
+// with its entry; a plan of extras read keeps its ranges and reads the same once kept in the
+// store's portable form; the schedule of a loan with that plan keeps the rules of extra payments.
 // Every row is paid as interest plus principal, its extra part no more than what it paid nor
 // more than the plan sets at that payment, and exactly that before the last payment; the
 // balance falls by the principal, never below 0, and ends at 0; the totals and years add up the
@@ -18,6 +18,7 @@
 
 #include "calc/extra_payments_form.h"
 #include "calc/extra_payments_reading.h"
+#include "calc/loan_changes_reading.h"
 #include "calc/messages.h"
 #include "calc/schedule.h"
 #include "calc/strict_number.h"
@@ -141,7 +142,17 @@ void checkPlan(const ExtraPayments& plan, const ExtraPaymentsText& text, Period 
     }
     expect(!text.everyPaymentFrom.empty() || plan.everyPaymentFrom == 1,
            "no first payment not read as the first");
-    expect(blank(text.everyYearAt) == !plan.everyYearAt, "the year's payment lost or invented");
+    // A number's entry of spaces alone, of any kind the region may write, is left empty.
+    const auto spacesOnly = [](std::string entry) {
+        for (const std::string_view space : {"\u00A0", "\u202F", " ", "\t"}) {
+            for (auto at = entry.find(space); at != std::string::npos; at = entry.find(space)) {
+                entry.erase(at, space.size());
+            }
+        }
+        return entry.empty();
+    };
+    expect(spacesOnly(text.everyYearAt) == !plan.everyYearAt,
+           "the year's payment lost or invented");
     expect(plan.effect == text.effect, "the effect not kept");
 }
 
@@ -237,6 +248,40 @@ void checkSchedule(const Schedule& schedule, const Schedule& without) {
     }
 }
 
+// The same lines read as rate changes and fees: the first two the fees, one change a line from
+// the fifth on as "place=rate". They give a plan in range or faults, each named with its entry;
+// and the loan with that plan a schedule or one of the schedule's messages.
+void checkLoanChanges(std::string_view rest, Loan loan, const FormatSettings& settings) {
+    const ExtraPaymentsText lines = textsFrom(rest, ExtraEffect::ShortenTerm);
+    LoanChangesText text;
+    text.startFee = lines.everyPayment;
+    text.paymentFee = lines.everyPaymentFrom;
+    for (const LumpSumText& row : lines.lumpSums) {
+        text.rateChanges.push_back(RateChangeText{row.at, row.amount});
+    }
+    const LoanChangesReading reading = readLoanChanges(text, settings);
+    expect(reading.rateChanges.has_value() == reading.faults.empty() &&
+               reading.fees.has_value() == reading.faults.empty(),
+           "changes neither read nor faulted");
+    if (!reading.rateChanges) {
+        expect(reading.message == reading.faults.front().message, "a first fault not the message");
+        for (const LoanChangeFault& fault : reading.faults) {
+            expect(fault.message ==
+                       loanChangeFieldCaption(fault.field, fault.rateChange) + ": " + fault.reason,
+                   "a fault not named with its entry: " + shown(fault.message));
+            expect(fault.reason.size() < 400, "a fault that quotes too much");
+        }
+        return;
+    }
+    expect(!firstLoanChangeFault(*reading.rateChanges, *reading.fees),
+           "changes read that are out of range");
+    loan.rateChanges = *reading.rateChanges;
+    loan.fees = *reading.fees;
+    const ScheduleOutcome outcome = buildSchedule(loan, settings);
+    expect(outcome.schedule.has_value() || isScheduleMessage(outcome.message),
+           "an unknown schedule message: " + shown(outcome.message));
+}
+
 }  // namespace
 }  // namespace plimsa::fuzz
 
@@ -265,8 +310,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (flags & 16) != 0 ? test_support::kGermany : test_support::kDollar;
     const ExtraEffect effect =
         (flags & 32) != 0 ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
-    const ExtraPaymentsText text =
-        fuzz::textsFrom(std::string_view(reinterpret_cast<const char*>(data), size), effect);
+    const std::string_view rest(reinterpret_cast<const char*>(data), size);
+    if ((flags & 64) != 0) {
+        fuzz::checkLoanChanges(rest, loan, settings);
+        return 0;
+    }
+    const ExtraPaymentsText text = fuzz::textsFrom(rest, effect);
 
     const ExtraPaymentsReading reading = readExtraPayments(text, loan.period, settings);
     fuzz::checkKeptPlan(text, reading, loan.period, settings);

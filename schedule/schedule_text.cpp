@@ -6,6 +6,7 @@
 
 #include "calc/display_formats.h"
 #include "calc/limits.h"
+#include "calc/rate_text.h"
 
 namespace plimsa {
 
@@ -46,7 +47,8 @@ QString scheduleCellText(const ScheduleColumn& column, const Schedule& schedule,
                          const FormatSettings& settings) {
     const ValueWriters writers{
         .date = [](const CivilDate& date) { return dateText(date).toStdString(); },
-        .amount = [&settings](Cents cents) { return centsFormat(cents, settings); }};
+        .amount = [&settings](Cents cents) { return centsFormat(cents, settings); },
+        .rate = [&settings](double percent) { return rateText(percent, settings); }};
     return QString::fromStdString(cellText(column, schedule, line, writers));
 }
 

@@ -399,6 +399,9 @@ int ScheduleWindow::widestTableWidth() const {
                 case ScheduleColumnKind::Amount:
                     sample = currencyText(amount, settings_);
                     break;
+                case ScheduleColumnKind::Rate:
+                    sample = QStringLiteral("99.999%");  // as wide as most rates typed
+                    break;
             }
             if (column.last) {
                 sample += QString::fromUtf8(column.rangeSign.data(),

@@ -109,5 +109,49 @@ TEST(CliBatch, ExtraPaymentKeysAreTheOptionsInCamelCase) {
                                          "date (--start)"}}));
 }
 
+TEST(CliBatch, RateChangeAndFeeKeysAreTheOptionsInCamelCase) {
+    const FormatSettings& settings = test_support::kGermany;
+    const Options defaults = parseOptions({"--batch", "--rate-change", "2=9"});
+    const std::string loan =
+        R"("solve":"payment","amount":100000,"rate":6,"years":30,"schedule":true,)";
+    const auto lines = answers(
+        "{" + loan + R"("rateChange":["3=5,5"],"keepPayment":true,"fee":500,"paymentFee":"2,50"})" +
+            "\n{" + loan + R"("keepPayment":false})" + "\n{" + loan + R"("rateChange":"3=7"})" +
+            "\n{" + loan + R"("keepPayment":"yes"})" + "\n" +
+            R"({"solve":"payment","amount":100000,"rate":6,"rateChange":["3=7"]})" + "\n{" + loan +
+            R"("rateChange":["3=7.5"]})" + "\n",
+        settings, defaults);
+    ASSERT_EQ(lines.size(), 6U);
+    // A line's rate changes replace the command line's; the rate is read in the user's format.
+    const nlohmann::json& changed = lines[0]["rateChanges"];
+    ASSERT_EQ(changed.size(), 1U);
+    EXPECT_EQ(changed[0]["at"], 3);
+    EXPECT_EQ(changed[0]["rate"], 5.5);
+    EXPECT_EQ(changed[0]["tookEffect"], true);
+    EXPECT_EQ(changed[0]["fromPayment"], 3);
+    EXPECT_TRUE(changed[0]["payment"].is_null());  // kept
+    EXPECT_TRUE(lines[0]["apr"].is_number());
+    EXPECT_TRUE(lines[0]["totalCost"].is_number());
+    // Without the key the command line's change stands, and its payment is recomputed.
+    EXPECT_EQ(lines[1]["rateChanges"][0]["at"], 2);
+    EXPECT_TRUE(lines[1]["rateChanges"][0]["payment"].is_number());
+    EXPECT_FALSE(lines[1].contains("apr"));
+    EXPECT_EQ(lines[2], (nlohmann::json{{"line", 3}, {"error", "bad value for 'rateChange'"}}));
+    EXPECT_EQ(lines[3], (nlohmann::json{{"line", 4}, {"error", "bad value for 'keepPayment'"}}));
+    EXPECT_EQ(lines[4], (nlohmann::json{{"line", 5}, {"error", "'rateChange' needs 'schedule'"}}));
+    // A fault is named by the key and the change's place in the line's list.
+    EXPECT_TRUE(lines[5]["error"].get<std::string>().starts_with("rateChange 1: ")) << lines[5];
+
+    // A fee alone asks for no schedule, yet gives the cost.
+    const auto fee =
+        answers(R"({"solve":"payment","amount":100000,"rate":6,"years":30,"fee":500.5})", settings);
+    ASSERT_EQ(fee.size(), 1U);
+    EXPECT_FALSE(fee[0].contains("schedule"));
+    EXPECT_FALSE(fee[0].contains("rateChanges"));
+    EXPECT_TRUE(fee[0]["apr"].is_number());
+    // The schedule pays 215,838.45 in all (359 x 599.55 and a last 600.00), and the fee.
+    EXPECT_EQ(fee[0]["totalCost"], 216338.95);
+}
+
 }  // namespace
 }  // namespace plimsa::cli

@@ -81,14 +81,32 @@ TEST(CliOptions, KeepsTheExtraPaymentsAsTyped) {
     EXPECT_EQ(o.extras.lumpSums[1].at, "2030-01-15");
     EXPECT_EQ(o.extras.lumpSums[1].amount, "1,5=0");
     EXPECT_EQ(o.extras.effect, ExtraEffect::LowerPayment);
-    EXPECT_EQ(o.extrasOption, "--extra");
+    EXPECT_EQ(o.scheduleChangeOption, "--extra");
 
     const Options none = parseOptions({"--schedule"});
     EXPECT_EQ(none.extras.effect, ExtraEffect::ShortenTerm);
     EXPECT_TRUE(none.extras.lumpSums.empty());
-    EXPECT_EQ(none.extrasOption, "");
+    EXPECT_EQ(none.scheduleChangeOption, "");
     // A batch's lines may ask for the schedule the command line's extras change.
-    EXPECT_EQ(parseOptions({"--batch", "--lump", "3=1"}).extrasOption, "--lump");
+    EXPECT_EQ(parseOptions({"--batch", "--lump", "3=1"}).scheduleChangeOption, "--lump");
+}
+
+TEST(CliOptions, KeepsTheRateChangesAndFeesAsTyped) {
+    const Options o =
+        parseOptions({"--schedule", "--fee", "500", "--rate-change", "61=7,5",
+                      "--rate-change=2030-01-01=6=1", "--keep-payment", "--payment-fee=2.50"});
+    EXPECT_EQ(o.changes.rateChanges,
+              (std::vector<RateChangeText>{{"61", "7,5"}, {"2030-01-01", "6=1"}}));
+    EXPECT_EQ(o.changes.effect, RateChangeEffect::KeepPayment);
+    EXPECT_EQ(o.changes.startFee, "500");
+    EXPECT_EQ(o.changes.paymentFee, "2.50");
+    // The fees change no row: the first option that needs the schedule is the rate change.
+    EXPECT_EQ(o.scheduleChangeOption, "--rate-change");
+
+    const Options fees = parseOptions({"--fee", "500", "--payment-fee", "3"});
+    EXPECT_EQ(fees.scheduleChangeOption, "");
+    EXPECT_FALSE(fees.schedule.has_value());
+    EXPECT_EQ(fees.changes.effect, RateChangeEffect::RecomputePayment);
 }
 
 TEST(CliOptions, BadArgumentsAreUsageErrors) {
@@ -126,6 +144,19 @@ TEST(CliOptions, BadArgumentsAreUsageErrors) {
         {"lower payment with a value",
          {"--csv", "--lower-payment=yes"},
          "--lower-payment takes no value"},
+        {"rate change without schedule",
+         {"--rate-change", "3=7"},
+         "--rate-change needs --schedule or --csv"},
+        {"kept payment without schedule",
+         {"--json", "--fee", "5", "--keep-payment"},
+         "--keep-payment needs --schedule or --csv"},
+        {"rate change without a place",
+         {"--csv", "--rate-change", "7.5"},
+         "'7.5' for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE"},
+        {"kept payment with a value",
+         {"--csv", "--keep-payment=yes"},
+         "--keep-payment takes no value"},
+        {"fee without a value", {"--fee"}, "missing value for --fee"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -48,6 +48,11 @@ TEST_P(RateChangesWorked, GiveTheHandWorkedCents) {
     EXPECT_EQ(schedule.rows.back().amounts.paid, worked.lastPayment);
 }
 
+Loan withPayment(Loan loan, double payment) {
+    loan.paymentUnits = payment;
+    return loan;
+}
+
 Loan withEveryPaymentExtra(Loan loan) {
     loan.extras.everyPayment = 10000;
     return loan;
@@ -66,6 +71,10 @@ const WorkedCase kWorked[] = {
      withEveryPaymentExtra(thirtyYearLoan({{61, 7.5}}, RateChangeEffect::KeepPayment)), 296,
      10651836, 15111},
     {"PastTheEndNothingChanges", thirtyYearLoan({{361, 9}}), 360, 11583845, 60000},
+    // $700 a month repays the loan with payment 252, well before the years' last: a recomputed
+    // payment is spread over the payments that loan has left.
+    {"OverTheLastPaymentOfTheLoanWithoutChanges",
+     withEveryPaymentExtra(withPayment(thirtyYearLoan({{61, 7.5}}), 700)), 212, 7061593, 55961},
 };
 
 INSTANTIATE_TEST_SUITE_P(Schedule, RateChangesWorked, testing::ValuesIn(kWorked),
@@ -154,25 +163,28 @@ TEST(RateChanges, FaultsOfThePlanGiveAMessageInsteadOfRows) {
 }
 
 TEST(RateChanges, ExtrasSaveAgainstTheSameLoanWithItsChanges) {
-    for (const auto effect : {RateChangeEffect::RecomputePayment, RateChangeEffect::KeepPayment}) {
-        const Loan withoutExtras = thirtyYearLoan({{61, 7.5}, {121, 5}}, effect);
-        Loan withExtras = withEveryPaymentExtra(withoutExtras);
-        withExtras.extras.everyYear = 200000;
-        withExtras.extras.effect = ExtraEffect::LowerPayment;
-        const Schedule without = built(withoutExtras);
-        const Schedule with = built(withExtras);
-        expectConsistent(with, kWithChangesAndExtras);
-        ASSERT_TRUE(with.extras);
-        std::vector<Cents> balances;
-        for (const ScheduleRow& row : without.rows) {
-            balances.push_back(row.amounts.balance);
+    for (const auto effect : {RateChangeEffect::RecomputePayment, RateChangeEffect::KeepPayment})
+        for (const double payment : {599.55, 700.0}) {
+            const Loan withoutExtras =
+                withPayment(thirtyYearLoan({{61, 7.5}, {121, 5}}, effect), payment);
+            Loan withExtras = withEveryPaymentExtra(withoutExtras);
+            withExtras.extras.everyYear = 200000;
+            withExtras.extras.effect = ExtraEffect::LowerPayment;
+            const Schedule without = built(withoutExtras);
+            const Schedule with = built(withExtras);
+            expectConsistent(with, kWithChangesAndExtras);
+            ASSERT_TRUE(with.extras);
+            std::vector<Cents> balances;
+            for (const ScheduleRow& row : without.rows) {
+                balances.push_back(row.amounts.balance);
+            }
+            EXPECT_EQ(with.extras->balancesWithout, balances);
+            EXPECT_EQ(with.extras->savings.interest,
+                      without.totals.interest - with.totals.interest);
+            // A payment lowered by the extras is recomputed at the rate in force: the loan still
+            // ends by the last payment of the loan without them.
+            EXPECT_LE(with.rows.size(), without.rows.size());
         }
-        EXPECT_EQ(with.extras->balancesWithout, balances);
-        EXPECT_EQ(with.extras->savings.interest, without.totals.interest - with.totals.interest);
-        // A payment lowered by the extras is recomputed at the rate in force: the loan still
-        // ends by the last payment of the loan without them.
-        EXPECT_LE(with.rows.size(), without.rows.size());
-    }
 }
 
 // The APR by bisection in plain doubles: the rate at which the payments and their fees are worth

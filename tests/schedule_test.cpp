@@ -16,6 +16,7 @@
 #include "calc/calculate.h"
 #include "calc/memory_entries.h"
 #include "calc/messages.h"
+#include "calc/rate_text.h"
 #include "calc/schedule.h"
 #include "calc/schedule_columns.h"
 #include "calc/schedule_csv.h"
@@ -530,6 +531,73 @@ TEST(ScheduleColumns, CellsReadTheLineOfTheirViewWithRangesJoined) {
     EXPECT_EQ(plainText(ScheduleValue{std::optional<CivilDate>{CivilDate{2026, 3, 31}}}),
               "2026-03-31");
     EXPECT_EQ(plainText(ScheduleValue{Cents{-12745}}), "-127.45");
+}
+
+// The rate column reads only what the schedule says of its rates, here set by hand: 12 % from
+// payment 1, 7.5 % from payment 4.
+TEST(ScheduleColumns, TheRateColumnShowsTheRateInForceAfterTheDateOrTheNumber) {
+    const auto withRates = [](std::optional<CivilDate> first, bool extras) {
+        Schedule schedule = built({1000, 12, 42.45, 2.25, Period::Monthly, first});
+        schedule.rateChanges =
+            RateChangeOutcome{.changes = {{4, 4000}}, .spans = {{1, 12}, {4, 7.5}}};
+        if (extras) {
+            schedule.extras = ExtraOutcome{};
+        }
+        return schedule;
+    };
+    const auto lines = [](const std::string& csv, std::size_t count) {
+        std::vector<std::string> result;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t end = csv.find("\r\n", start);
+            result.push_back(csv.substr(start, end - start));
+            start = end + 2;
+        }
+        return result;
+    };
+    struct Case {
+        const char* name;
+        std::optional<CivilDate> first;
+        bool extras;
+        ScheduleView view;
+        std::vector<std::string> csv;  // the header and the first lines
+    };
+    const Case cases[] = {
+        {"dated",
+         CivilDate{2024, 1, 31},
+         false,
+         ScheduleView::Payments,
+         {"number,date,rate,payment,interest,principal,balance",
+          "1,2024-01-31,12,42.45,10.00,32.45,967.55", "2,2024-02-29,12,42.45,9.68,32.77,934.78",
+          "3,2024-03-31,12,42.45,9.35,33.10,901.68", "4,2024-04-30,7.5,42.45,9.02,33.43,868.25"}},
+        {"undated, with extras",
+         std::nullopt,
+         true,
+         ScheduleView::Payments,
+         {"number,rate,payment,extra,interest,principal,balance",
+          "1,12,42.45,0.00,10.00,32.45,967.55"}},
+        {"yearly: the rate of the year's last payment",
+         CivilDate{2024, 1, 31},
+         false,
+         ScheduleView::Yearly,
+         {"year,first_payment,last_payment,first_date,last_date,rate,paid,interest,principal,"
+          "balance",
+          "1,1,12,2024-01-31,2024-12-31,7.5,509.40,97.86,411.54,588.46"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Schedule schedule = withRates(c.first, c.extras);
+        EXPECT_EQ(lines(scheduleCsv(schedule, c.view), c.csv.size()), c.csv);
+    }
+    // A table's cell is written by the front's rate writer, under the heading "Rate".
+    const Schedule schedule = withRates(std::nullopt, false);
+    const ScheduleColumn& rate = scheduleColumns(schedule, ScheduleView::Payments)[1];
+    EXPECT_EQ(rate.heading.text, std::string("Rate"));
+    ValueWriters writers = kIsoWriters;
+    writers.rate = [](double percent) { return "<" + plainRateText(percent) + ">"; };
+    EXPECT_EQ(cellText(rate, schedule, 3, writers), "<7.5>");
+    EXPECT_EQ(totalsLine(schedule, ScheduleView::Payments, kIsoWriters.amount)[1], "");
+    EXPECT_EQ(plainText(ScheduleValue{YearlyRate{6.1}}), "6.1");
 }
 
 TEST(ScheduleColumns, CellsAndTotalsAreWrittenByTheFrontsWriters) {

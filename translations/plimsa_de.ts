@@ -296,99 +296,6 @@
         <translation>ungültiger Wert für „%1“</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Aufruf: plimsa-calc [--period weekly|fortnightly|monthly]
-                    [--solve amount|rate|payment|years]
-                    [--amount TEXT] [--rate TEXT] [--payment TEXT]
-                    [--years TEXT] [--schedule[=yearly]] [--start YYYY-MM-DD]
-                    [--json | --csv] [--extra AMOUNT [--extra-from N]]
-                    [--yearly-extra AMOUNT [--yearly-at P]]
-                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...]
-                    [--lower-payment]
-        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Führt den Befehl „Berechnen“ des Kreditrechners mit den angegebenen Eingaben aus
-und gibt die sechs Felder aus, danach die Meldung oder den Fehler. Die Eingaben
-beginnen wie im Fenster: Laufzeit „30“, monatliche Raten, nichts unter
-„Gesucht“ gewählt (dann wird die Laufzeit berechnet und geleert).
-Zahlen werden in den Formaten des Gebietsschemas des Benutzers gelesen und
-geschrieben.
-
-  --period    wie oft Raten gezahlt werden (Standard monthly; biweekly =
-              fortnightly)
-  --solve     die zu berechnende Größe
-  --amount, --rate, --payment, --years
-              die Eingabetexte, wie ins Fenster getippt (ein leerer Text wird
-              ignoriert)
-  --schedule  auch den Tilgungsplan ausgeben: jede Rate oder eine Übersicht je
-              Jahr
-  --start     das Datum der ersten Rate, für die Termine des Tilgungsplans
-  --json      ein JSON-Objekt mit den sechs Feldern ausgeben, ihren &quot;values&quot; als
-              Zahlen, &quot;message&quot; und &quot;error&quot; sowie dem &quot;schedule&quot;, falls verlangt
-  --csv       nur den Tilgungsplan ausgeben, als CSV (schließt --schedule ein)
-  --extra     ein Zusatzbetrag, mit jeder Rate ab Rate --extra-from gezahlt
-              (Standard 1)
-  --yearly-extra
-              ein Zusatzbetrag, einmal im Jahr mit Rate --yearly-at jedes Jahres
-              gezahlt (1 bis Raten pro Jahr; Standard die letzte des Jahres)
-  --lump      eine Einmalzahlung bei einer Ratennummer oder bei der ersten Rate
-              an oder nach einem Datum (erfordert --start); wiederholbar
-  --lower-payment
-              die Sondertilgungen senken die Rate, statt den Kredit früher zu
-              beenden (die Optionen für Sondertilgungen erfordern --schedule
-              oder --csv; ihre Zahlen werden streng im Format des
-              Gebietsschemas gelesen: 1.234,56, nie 1e3)
-  --batch     je Zeile ein JSON-Objekt mit Optionen von der Standardeingabe
-              lesen und für jedes eine JSON-Zeile ausgeben; die Optionen der
-              Befehlszeile sind die Vorgaben
-  --version   die Version ausgeben
-  --help      diesen Text ausgeben
-
-Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
---batch.
-Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
     </message>
@@ -634,6 +541,149 @@ Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>Effektiver Jahreszins %1; Gesamtkosten mit Gebühren %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>keiner: Die Gebühr bei Beginn ist nicht kleiner als der Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>„%1“ für --rate-change ist weder N=RATE noch YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>eine Zinsänderung an einem Datum erfordert das Datum der ersten Rate (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Aufruf: plimsa-calc [--period weekly|fortnightly|monthly]
+                    [--solve amount|rate|payment|years]
+                    [--amount TEXT] [--rate TEXT] [--payment TEXT]
+                    [--years TEXT] [--schedule[=yearly]] [--start YYYY-MM-DD]
+                    [--json | --csv] [--extra AMOUNT [--extra-from N]]
+                    [--yearly-extra AMOUNT [--yearly-at P]]
+                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...]
+                    [--lower-payment]
+                    [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                    [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Führt den Befehl „Berechnen“ des Kreditrechners mit den angegebenen Eingaben aus
+und gibt die sechs Felder aus, danach die Meldung oder den Fehler. Die Eingaben
+beginnen wie im Fenster: Laufzeit „30“, monatliche Raten, nichts unter
+„Gesucht“ gewählt (dann wird die Laufzeit berechnet und geleert).
+Zahlen werden in den Formaten des Gebietsschemas des Benutzers gelesen und
+geschrieben.
+
+  --period    wie oft Raten gezahlt werden (Standard monthly; biweekly =
+              fortnightly)
+  --solve     die zu berechnende Größe
+  --amount, --rate, --payment, --years
+              die Eingabetexte, wie ins Fenster getippt (ein leerer Text wird
+              ignoriert)
+  --schedule  auch den Tilgungsplan ausgeben: jede Rate oder eine Übersicht je
+              Jahr
+  --start     das Datum der ersten Rate, für die Termine des Tilgungsplans
+  --json      ein JSON-Objekt mit den sechs Feldern ausgeben, ihren &quot;values&quot; als
+              Zahlen, &quot;message&quot; und &quot;error&quot; sowie dem &quot;schedule&quot;, falls verlangt
+  --csv       nur den Tilgungsplan ausgeben, als CSV (schließt --schedule ein)
+  --extra     ein Zusatzbetrag, mit jeder Rate ab Rate --extra-from gezahlt
+              (Standard 1)
+  --yearly-extra
+              ein Zusatzbetrag, einmal im Jahr mit Rate --yearly-at jedes Jahres
+              gezahlt (1 bis Raten pro Jahr; Standard die letzte des Jahres)
+  --lump      eine Einmalzahlung bei einer Ratennummer oder bei der ersten Rate
+              an oder nach einem Datum (erfordert --start); wiederholbar
+  --lower-payment
+              die Sondertilgungen senken die Rate, statt den Kredit früher zu
+              beenden (die Optionen für Sondertilgungen erfordern --schedule
+              oder --csv; ihre Zahlen werden streng im Format des
+              Gebietsschemas gelesen: 1.234,56, nie 1e3)
+  --rate-change
+              ein neuer Jahreszins ab einer Ratennummer (2 oder später) oder ab
+              der ersten Rate an oder nach einem Datum (erfordert --start);
+              wiederholbar
+  --keep-payment
+              die Rate bleibt bei einer Zinsänderung und der Kredit läuft bis
+              zur Tilgung, statt einer neuen Rate, die ihn pünktlich beendet
+              (beide erfordern --schedule oder --csv)
+  --fee       eine Gebühr bei Beginn des Kredits
+  --payment-fee
+              eine Gebühr mit jeder Rate (mit einer der Gebühren werden auch
+              der effektive Jahreszins und die Gesamtkosten ausgegeben)
+  --batch     je Zeile ein JSON-Objekt mit Optionen von der Standardeingabe
+              lesen und für jedes eine JSON-Zeile ausgeben; die Optionen der
+              Befehlszeile sind die Vorgaben
+  --version   die Version ausgeben
+  --help      diesen Text ausgeben
+
+Meldungen und Fehler gehen auf die Standardfehlerausgabe, außer bei --json und
+--batch.
+Exit-Status: 0 berechnet, 1 eine Meldung, 2 ein Fehler, 64 ein Aufruffehler.
+</translation>
     </message>
 </context>
 <context>

@@ -296,89 +296,6 @@
         <translation>valor no válido para «%1»</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Uso: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                 [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                 [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                 [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                 [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-     plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Ejecuta la orden Calcular de la calculadora con los datos dados y muestra los
-seis campos y después el mensaje o el error. Los datos empiezan como en la
-ventana: años &quot;30&quot;, cuotas mensuales, ninguna incógnita elegida (se calcula el
-número de años, que antes se vacía). Los números siguen el formato regional.
-
-  --period    cada cuánto se paga (por defecto monthly; biweekly = fortnightly)
-  --solve     el valor que se calcula
-  --amount, --rate, --payment, --years
-              los datos, escritos como en la ventana (un texto vacío se ignora)
-  --schedule  muestra también el cuadro de amortización: cuotas o resumen anual
-  --start     la fecha de la primera cuota, para las fechas del cuadro
-  --json      muestra un objeto JSON: los seis campos, sus &quot;values&quot; en números,
-              &quot;message&quot; y &quot;error&quot;, y el &quot;schedule&quot; si se pide
-  --csv       muestra solo el cuadro, en formato CSV (implica --schedule)
-  --extra     un importe extra con cada cuota, a partir de la cuota --extra-from
-              (por defecto 1)
-  --yearly-extra
-              un importe extra al año, con la cuota --yearly-at de cada año
-              (de 1 al número de cuotas de un año; por defecto la última)
-  --lump      un pago único en un número de cuota o en la primera cuota desde
-              una fecha (necesita --start); se puede repetir
-  --lower-payment
-              los pagos extra reducen la cuota en lugar de acortar el préstamo
-              (los extras necesitan --schedule o --csv; sus números se leen
-              estrictamente en el formato local: 1.234,56, nunca 1e3)
-  --batch     lee de la entrada estándar un objeto JSON de opciones por línea y
-              muestra una línea JSON por cada uno; las opciones de la línea de
-              órdenes son los valores por defecto
-  --version   muestra la versión
-  --help      muestra este texto
-
-Los mensajes y errores van a la salida de error, salvo con --json y --batch.
-Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» no es un valor de coma flotante válido</translation>
     </message>
@@ -624,6 +541,139 @@ Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>TAE %1; coste total con las comisiones %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>ninguna: la comisión inicial no es menor que el importe del préstamo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>«%1» para --rate-change no es ni N=RATE ni YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>un cambio de tipo en una fecha necesita la fecha de la primera cuota (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Uso: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                 [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                 [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                 [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                 [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                 [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                 [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+     plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Ejecuta la orden Calcular de la calculadora con los datos dados y muestra los
+seis campos y después el mensaje o el error. Los datos empiezan como en la
+ventana: años &quot;30&quot;, cuotas mensuales, ninguna incógnita elegida (se calcula el
+número de años, que antes se vacía). Los números siguen el formato regional.
+
+  --period    cada cuánto se paga (por defecto monthly; biweekly = fortnightly)
+  --solve     el valor que se calcula
+  --amount, --rate, --payment, --years
+              los datos, escritos como en la ventana (un texto vacío se ignora)
+  --schedule  muestra también el cuadro de amortización: cuotas o resumen anual
+  --start     la fecha de la primera cuota, para las fechas del cuadro
+  --json      muestra un objeto JSON: los seis campos, sus &quot;values&quot; en números,
+              &quot;message&quot; y &quot;error&quot;, y el &quot;schedule&quot; si se pide
+  --csv       muestra solo el cuadro, en formato CSV (implica --schedule)
+  --extra     un importe extra con cada cuota, a partir de la cuota --extra-from
+              (por defecto 1)
+  --yearly-extra
+              un importe extra al año, con la cuota --yearly-at de cada año
+              (de 1 al número de cuotas de un año; por defecto la última)
+  --lump      un pago único en un número de cuota o en la primera cuota desde
+              una fecha (necesita --start); se puede repetir
+  --lower-payment
+              los pagos extra reducen la cuota en lugar de acortar el préstamo
+              (los extras necesitan --schedule o --csv; sus números se leen
+              estrictamente en el formato local: 1.234,56, nunca 1e3)
+  --rate-change
+              un nuevo tipo anual desde un número de cuota (2 o posterior), o
+              desde la primera cuota en o después de una fecha (necesita
+              --start); se puede repetir
+  --keep-payment
+              la cuota se mantiene en un cambio de tipo y el préstamo dura hasta
+              saldarse, en lugar de una cuota nueva que lo termine a tiempo
+              (ambas necesitan --schedule o --csv)
+  --fee       una comisión pagada al inicio del préstamo
+  --payment-fee
+              una comisión pagada con cada cuota (con cualquiera de ellas se
+              muestran también la TAE y el coste total)
+  --batch     lee de la entrada estándar un objeto JSON de opciones por línea y
+              muestra una línea JSON por cada uno; las opciones de la línea de
+              órdenes son los valores por defecto
+  --version   muestra la versión
+  --help      muestra este texto
+
+Los mensajes y errores van a la salida de error, salvo con --json y --batch.
+Estado de salida: 0 calculado, 1 un mensaje, 2 un error, 64 un error de uso.
+</translation>
     </message>
 </context>
 <context>

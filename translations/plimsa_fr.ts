@@ -296,97 +296,6 @@
         <translation>valeur incorrecte pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Usage : plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                    [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                    [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                    [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Exécute la commande Calculer de la calculatrice de prêt sur les valeurs données
-et affiche les six champs, puis le message ou l&apos;erreur. Les valeurs de départ
-sont celles de la fenêtre : années « 30 », versements mensuels, aucune valeur à
-calculer choisie (le nombre d&apos;années est alors calculé, puis vidé).
-Les nombres sont lus et écrits dans les formats régionaux de l&apos;utilisateur.
-
-  --period    périodicité des versements (monthly par défaut ;
-              biweekly = fortnightly)
-  --solve     la valeur à calculer
-  --amount, --rate, --payment, --years
-              les textes des champs, tels que saisis dans la fenêtre
-              (un texte vide est ignoré)
-  --schedule  affiche aussi le tableau d&apos;amortissement : chaque versement, ou un
-              résumé par année
-  --start     la date du premier versement, pour les dates du tableau
-  --json      affiche un objet JSON avec les six champs, leurs &quot;values&quot; en
-              nombres, &quot;message&quot; et &quot;error&quot;, et le &quot;schedule&quot; s&apos;il est demandé
-  --csv       affiche seulement le tableau, en CSV (implique --schedule)
-  --extra     un montant supplémentaire payé avec chaque versement, à partir du
-              versement --extra-from (1 par défaut)
-  --yearly-extra
-              un montant supplémentaire payé une fois par an, avec le versement
-              --yearly-at de chaque année (de 1 au nombre de versements par an ;
-              par défaut le dernier de l&apos;année)
-  --lump      un versement exceptionnel à un numéro de versement, ou au premier
-              versement à partir d&apos;une date (nécessite --start) ; répétable
-  --lower-payment
-              les versements supplémentaires baissent le versement au lieu
-              d&apos;avancer la fin du prêt
-              (les options de versement supplémentaire nécessitent --schedule ou
-              --csv ; leurs nombres sont lus strictement au format local :
-              1 234,56, jamais 1e3)
-  --batch     lit un objet JSON d&apos;options par ligne sur l&apos;entrée standard et
-              affiche une ligne JSON pour chacun ; les options de la ligne de
-              commande servent de valeurs par défaut
-  --version   affiche la version
-  --help      affiche ce texte
-
-Les messages et les erreurs sont écrits sur la sortie d&apos;erreur standard, sauf
-avec --json et --batch.
-Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>« %1 » n&apos;est pas une valeur à virgule flottante valide</translation>
     </message>
@@ -632,6 +541,147 @@ Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>TAEG %1 ; coût total avec les frais %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>aucun&#xa0;: les frais de départ ne sont pas inférieurs au montant du prêt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>«&#xa0;%1&#xa0;» pour --rate-change n&apos;est ni N=RATE ni YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>un changement de taux à une date nécessite la date du premier versement (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Usage : plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                    [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                    [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                    [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                    [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                    [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Exécute la commande Calculer de la calculatrice de prêt sur les valeurs données
+et affiche les six champs, puis le message ou l&apos;erreur. Les valeurs de départ
+sont celles de la fenêtre : années « 30 », versements mensuels, aucune valeur à
+calculer choisie (le nombre d&apos;années est alors calculé, puis vidé).
+Les nombres sont lus et écrits dans les formats régionaux de l&apos;utilisateur.
+
+  --period    périodicité des versements (monthly par défaut ;
+              biweekly = fortnightly)
+  --solve     la valeur à calculer
+  --amount, --rate, --payment, --years
+              les textes des champs, tels que saisis dans la fenêtre
+              (un texte vide est ignoré)
+  --schedule  affiche aussi le tableau d&apos;amortissement : chaque versement, ou un
+              résumé par année
+  --start     la date du premier versement, pour les dates du tableau
+  --json      affiche un objet JSON avec les six champs, leurs &quot;values&quot; en
+              nombres, &quot;message&quot; et &quot;error&quot;, et le &quot;schedule&quot; s&apos;il est demandé
+  --csv       affiche seulement le tableau, en CSV (implique --schedule)
+  --extra     un montant supplémentaire payé avec chaque versement, à partir du
+              versement --extra-from (1 par défaut)
+  --yearly-extra
+              un montant supplémentaire payé une fois par an, avec le versement
+              --yearly-at de chaque année (de 1 au nombre de versements par an ;
+              par défaut le dernier de l&apos;année)
+  --lump      un versement exceptionnel à un numéro de versement, ou au premier
+              versement à partir d&apos;une date (nécessite --start) ; répétable
+  --lower-payment
+              les versements supplémentaires baissent le versement au lieu
+              d&apos;avancer la fin du prêt
+              (les options de versement supplémentaire nécessitent --schedule ou
+              --csv ; leurs nombres sont lus strictement au format local :
+              1 234,56, jamais 1e3)
+  --rate-change
+              un nouveau taux annuel à partir d&apos;un numéro de versement (2 ou
+              plus), ou du premier versement à la date donnée ou après
+              (nécessite --start)&#xa0;; peut être répété
+  --keep-payment
+              le versement reste le même à un changement de taux et le prêt
+              dure jusqu&apos;à son remboursement, au lieu d&apos;un nouveau versement qui
+              le termine à temps (tous deux nécessitent --schedule ou --csv)
+  --fee       des frais payés au début du prêt
+  --payment-fee
+              des frais payés avec chaque versement (avec l&apos;un ou l&apos;autre, le
+              TAEG et le coût total sont aussi affichés)
+  --batch     lit un objet JSON d&apos;options par ligne sur l&apos;entrée standard et
+              affiche une ligne JSON pour chacun ; les options de la ligne de
+              commande servent de valeurs par défaut
+  --version   affiche la version
+  --help      affiche ce texte
+
+Les messages et les erreurs sont écrits sur la sortie d&apos;erreur standard, sauf
+avec --json et --batch.
+Code de sortie : 0 calculé, 1 message, 2 erreur, 64 erreur d&apos;utilisation.
+</translation>
     </message>
 </context>
 <context>

@@ -296,88 +296,6 @@
         <translation>valore non valido per &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Uso:   plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Esegue il comando Calcola del calcolatore di prestiti sui valori dati e stampa
-i sei campi, poi il messaggio o l&apos;errore. I valori partono come nella finestra:
-anni &quot;30&quot;, rate mensili, nessuna incognita (gli anni si calcolano e svuotano).
-Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
-
-  --period    frequenza delle rate (predefinita monthly; biweekly = fortnightly)
-  --solve     la grandezza da calcolare
-  --amount, --rate, --payment, --years
-              i testi dei campi come scritti nella finestra (ignorati se vuoti)
-  --schedule  stampa anche il piano di ammortamento: ogni rata o riepilogo annuo
-  --start     la data della prima rata, per le date del piano
-  --json      stampa un oggetto JSON con i sei campi, i &quot;values&quot; come numeri,
-              &quot;message&quot; ed &quot;error&quot;, e lo &quot;schedule&quot; se richiesto
-  --csv       stampa solo il piano, in formato CSV (implica --schedule)
-  --extra     importo extra con ogni rata, dalla rata --extra-from in poi
-              (predefinita 1)
-  --yearly-extra
-              importo extra versato una volta l&apos;anno, con la rata --yearly-at di
-              ogni anno (da 1 alle rate di un anno; predefinita l&apos;ultima)
-  --lump      versamento una tantum alla rata di dato numero, o alla prima rata
-              in una data o dopo (richiede --start); si può ripetere
-  --lower-payment
-              gli extra riducono la rata anziché far terminare prima il prestito
-              (extra solo con --schedule o --csv; numeri letti rigorosamente
-              nel formato locale: 1.234,56, mai 1e3)
-  --batch     legge dallo standard input un oggetto JSON di opzioni per riga e
-              stampa una riga JSON per ognuno; la riga di comando dà i default
-  --version   stampa la versione
-  --help      stampa questo testo
-
-Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
-Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; non è un valore in virgola mobile valido</translation>
     </message>
@@ -623,6 +541,137 @@ Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;u
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>TAEG %1; costo totale con le spese %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasso</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>nessuno: la commissione iniziale non è inferiore all&apos;importo del prestito</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>&apos;%1&apos; per --rate-change non è né N=RATE né YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>un cambio di tasso a una data richiede la data della prima rata (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Uso:   plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Esegue il comando Calcola del calcolatore di prestiti sui valori dati e stampa
+i sei campi, poi il messaggio o l&apos;errore. I valori partono come nella finestra:
+anni &quot;30&quot;, rate mensili, nessuna incognita (gli anni si calcolano e svuotano).
+Numeri letti e scritti nei formati delle impostazioni locali dell&apos;utente.
+
+  --period    frequenza delle rate (predefinita monthly; biweekly = fortnightly)
+  --solve     la grandezza da calcolare
+  --amount, --rate, --payment, --years
+              i testi dei campi come scritti nella finestra (ignorati se vuoti)
+  --schedule  stampa anche il piano di ammortamento: ogni rata o riepilogo annuo
+  --start     la data della prima rata, per le date del piano
+  --json      stampa un oggetto JSON con i sei campi, i &quot;values&quot; come numeri,
+              &quot;message&quot; ed &quot;error&quot;, e lo &quot;schedule&quot; se richiesto
+  --csv       stampa solo il piano, in formato CSV (implica --schedule)
+  --extra     importo extra con ogni rata, dalla rata --extra-from in poi
+              (predefinita 1)
+  --yearly-extra
+              importo extra versato una volta l&apos;anno, con la rata --yearly-at di
+              ogni anno (da 1 alle rate di un anno; predefinita l&apos;ultima)
+  --lump      versamento una tantum alla rata di dato numero, o alla prima rata
+              in una data o dopo (richiede --start); si può ripetere
+  --lower-payment
+              gli extra riducono la rata anziché far terminare prima il prestito
+              (extra solo con --schedule o --csv; numeri letti rigorosamente
+              nel formato locale: 1.234,56, mai 1e3)
+  --rate-change
+              un nuovo tasso annuo da un numero di rata (2 o successivo), o
+              dalla prima rata in o dopo una data (richiede --start); ripetibile
+  --keep-payment
+              la rata resta invariata a un cambio di tasso e il prestito dura
+              fino al rimborso, anziché una nuova rata che lo chiuda in tempo
+              (entrambe richiedono --schedule o --csv)
+  --fee       una commissione pagata all&apos;inizio del prestito
+  --payment-fee
+              una commissione pagata con ogni rata (con l&apos;una o l&apos;altra si
+              stampano anche il TAEG e il costo totale)
+  --batch     legge dallo standard input un oggetto JSON di opzioni per riga e
+              stampa una riga JSON per ognuno; la riga di comando dà i default
+  --version   stampa la versione
+  --help      stampa questo testo
+
+Messaggi ed errori vanno sullo standard error, tranne con --json e --batch.
+Stato di uscita: 0 calcolato, 1 un messaggio, 2 un errore, 64 un errore d&apos;uso.
+</translation>
     </message>
 </context>
 <context>

@@ -296,88 +296,6 @@
         <translation>ongeldige waarde voor &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Gebruik: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                     [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                     [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                     [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                     [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-         plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Voert de opdracht Berekenen van de leningcalculator uit met de gegeven invoer en
-toont de zes velden, daarna de melding of de fout. De invoer begint zoals in het
-venster: jaren &quot;30&quot;, maandelijkse betalingen, geen keuze wat te berekenen (het
-aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
-
-  --period    betaalfrequentie (standaard monthly; biweekly = fortnightly)
-  --solve     de grootheid die berekend wordt
-  --amount, --rate, --payment, --years
-              de veldteksten zoals getypt in het venster (lege tekst telt niet)
-  --schedule  toon ook het aflossingsschema: elke betaling of een jaaroverzicht
-  --start     de datum van de eerste betaling, voor de datums in het schema
-  --json      toon een JSON-object met de zes velden, hun &quot;values&quot; als getallen,
-              &quot;message&quot; en &quot;error&quot;, en het &quot;schedule&quot; als daarom gevraagd is
-  --csv       toon alleen het schema, als CSV (houdt --schedule in)
-  --extra     een extra bedrag bij elke betaling, vanaf betaling --extra-from
-              (standaard 1)
-  --yearly-extra
-              een extra bedrag per jaar, bij betaling --yearly-at van elk jaar
-              (1 tot het aantal betalingen per jaar; standaard de laatste)
-  --lump      een eenmalige betaling bij een betalingsnummer of bij de eerste
-              betaling op of na een datum (vereist --start); mag herhaald worden
-  --lower-payment
-              de extra&apos;s verlagen de betaling, niet de looptijd
-              (extra&apos;s vereisen --schedule of --csv; getallen worden strikt
-              in de notatie van de locale gelezen: 1.234,56, nooit 1e3)
-  --batch     lees per regel een JSON-object met opties van de standaardinvoer
-              en toon voor elk een JSON-regel; de opdrachtregel is de standaard
-  --version   toon de versie
-  --help      toon deze tekst
-
-Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
-Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; is geen geldige drijvendekommawaarde</translation>
     </message>
@@ -623,6 +541,138 @@ Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>JKP %1; totale kosten inclusief vergoedingen %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>JKP</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Totale kosten</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>geen: de kosten bij de start zijn niet lager dan het leenbedrag</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>&apos;%1&apos; voor --rate-change is geen N=RATE en ook geen YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>een rentewijziging op een datum vereist de datum van de eerste betaling (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Gebruik: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                     [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                     [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                     [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                     [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                     [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                     [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+         plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Voert de opdracht Berekenen van de leningcalculator uit met de gegeven invoer en
+toont de zes velden, daarna de melding of de fout. De invoer begint zoals in het
+venster: jaren &quot;30&quot;, maandelijkse betalingen, geen keuze wat te berekenen (het
+aantal jaren wordt dan berekend en gewist). Getallen volgen de landinstelling.
+
+  --period    betaalfrequentie (standaard monthly; biweekly = fortnightly)
+  --solve     de grootheid die berekend wordt
+  --amount, --rate, --payment, --years
+              de veldteksten zoals getypt in het venster (lege tekst telt niet)
+  --schedule  toon ook het aflossingsschema: elke betaling of een jaaroverzicht
+  --start     de datum van de eerste betaling, voor de datums in het schema
+  --json      toon een JSON-object met de zes velden, hun &quot;values&quot; als getallen,
+              &quot;message&quot; en &quot;error&quot;, en het &quot;schedule&quot; als daarom gevraagd is
+  --csv       toon alleen het schema, als CSV (houdt --schedule in)
+  --extra     een extra bedrag bij elke betaling, vanaf betaling --extra-from
+              (standaard 1)
+  --yearly-extra
+              een extra bedrag per jaar, bij betaling --yearly-at van elk jaar
+              (1 tot het aantal betalingen per jaar; standaard de laatste)
+  --lump      een eenmalige betaling bij een betalingsnummer of bij de eerste
+              betaling op of na een datum (vereist --start); mag herhaald worden
+  --lower-payment
+              de extra&apos;s verlagen de betaling, niet de looptijd
+              (extra&apos;s vereisen --schedule of --csv; getallen worden strikt
+              in de notatie van de locale gelezen: 1.234,56, nooit 1e3)
+  --rate-change
+              een nieuwe jaarrente vanaf een betalingsnummer (2 of later), of
+              vanaf de eerste betaling op of na een datum (vereist --start);
+              herhaalbaar
+  --keep-payment
+              de betaling blijft bij een rentewijziging en de lening loopt tot
+              ze is afgelost, in plaats van een nieuwe betaling die haar op tijd
+              beëindigt (beide vereisen --schedule of --csv)
+  --fee       kosten betaald bij de start van de lening
+  --payment-fee
+              kosten betaald bij elke betaling (met een van beide worden ook het
+              jaarlijkse kostenpercentage en de totale kosten getoond)
+  --batch     lees per regel een JSON-object met opties van de standaardinvoer
+              en toon voor elk een JSON-regel; de opdrachtregel is de standaard
+  --version   toon de versie
+  --help      toon deze tekst
+
+Meldingen en fouten gaan naar standaardfout, behalve met --json en --batch.
+Afsluitstatus: 0 berekend, 1 een melding, 2 een fout, 64 een gebruiksfout.
+</translation>
     </message>
 </context>
 <context>

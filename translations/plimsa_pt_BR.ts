@@ -296,88 +296,6 @@
         <translation>valor inválido para &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
-fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
-monthly payments, no solve-for choice (the number of years is then computed and emptied).
-Numbers are read and written in the formats of the user&apos;s locale.
-
-  --period    how often payments are made (default monthly; biweekly = fortnightly)
-  --solve     the quantity to calculate
-  --amount, --rate, --payment, --years
-              the entry texts, as typed into the window (an empty text is ignored)
-  --schedule  also print the payment schedule: every payment, or a summary per year
-  --start     the date of the first payment, for the schedule&apos;s dates
-  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
-              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
-  --csv       print only the schedule, as CSV (implies --schedule)
-  --extra     an extra amount paid with every payment, from payment --extra-from on
-              (default 1)
-  --yearly-extra
-              an extra amount paid once a year, with payment --yearly-at of each year
-              (1 to the payments in a year; default the year&apos;s last)
-  --lump      a lump sum at a payment number, or at the first payment on or after a date
-              (needs --start); may be repeated
-  --lower-payment
-              the extras lower the payment instead of ending the loan sooner
-              (the extra options need --schedule or --csv; their numbers are read
-              strictly, as the locale writes them: 1,234.56, never 1e3)
-  --batch     read one JSON object of options per line from the standard input and
-              print one JSON line for each; the command line&apos;s options are defaults
-  --version   print the version
-  --help      print this text
-
-Messages and errors go to the standard error, except with --json and --batch.
-Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
-</source>
-        <translation>Uso: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
-                 [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
-                 [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
-                 [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
-                 [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
-     plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
-
-Executa o comando Calcular da calculadora com os valores dados e imprime os seis
-campos e depois a mensagem ou o erro. Os valores começam como na janela: anos
-&quot;30&quot;, parcelas mensais, sem item a calcular (os anos são calculados e apagados).
-Os números são lidos e escritos nos formatos da localidade do usuário.
-
-  --period    a periodicidade (padrão monthly; biweekly = fortnightly)
-  --solve     o valor a calcular
-  --amount, --rate, --payment, --years
-              os textos dos campos, como digitados na janela (vazio é ignorado)
-  --schedule  imprime também a tabela: todas as parcelas ou um resumo por ano
-  --start     a data da primeira parcela, para as datas da tabela
-  --json      imprime um objeto JSON com os seis campos, os &quot;values&quot; em números,
-              &quot;message&quot; e &quot;error&quot;, e o &quot;schedule&quot; quando pedido
-  --csv       imprime só a tabela, em CSV (implica --schedule)
-  --extra     valor extra pago com cada parcela, desde a parcela --extra-from
-              (padrão 1)
-  --yearly-extra
-              valor extra pago uma vez por ano, na parcela --yearly-at do ano
-              (de 1 ao número de parcelas do ano; padrão a última do ano)
-  --lump      pagamento avulso na parcela N, ou na 1ª parcela a partir da data
-              (requer --start); pode ser repetido
-  --lower-payment
-              os extras reduzem a parcela em vez de encurtar o prazo
-              (extras requerem --schedule ou --csv; números lidos estritamente
-              no formato local: 1.234,56, nunca 1e3)
-  --batch     lê um objeto JSON de opções por linha da entrada padrão e imprime
-              uma linha JSON por objeto; opções da linha de comando são o padrão
-  --version   imprime a versão
-  --help      imprime este texto
-
-Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batch.
-Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
     </message>
@@ -623,6 +541,138 @@ Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
     <message>
         <source>APR %1; total cost with the fees %2.</source>
         <translation>CET %1; custo total com as tarifas %2.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>CET</translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation>Custo total</translation>
+    </message>
+    <message>
+        <source>none: the fee at the start is not below the loan amount</source>
+        <translation>nenhum: a tarifa inicial não é menor que o valor do empréstimo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; for --rate-change is neither N=RATE nor YYYY-MM-DD=RATE</source>
+        <translation>&apos;%1&apos; para --rate-change não é N=RATE nem YYYY-MM-DD=RATE</translation>
+    </message>
+    <message>
+        <source>a rate change at a date needs the first payment&apos;s date (--start)</source>
+        <translation>uma mudança de taxa em uma data requer a data da primeira parcela (--start)</translation>
+    </message>
+    <message>
+        <source>Usage: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                   [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                   [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                   [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                   [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+       plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
+fields, then the message or the error. The entries start as in the window: years &quot;30&quot;,
+monthly payments, no solve-for choice (the number of years is then computed and emptied).
+Numbers are read and written in the formats of the user&apos;s locale.
+
+  --period    how often payments are made (default monthly; biweekly = fortnightly)
+  --solve     the quantity to calculate
+  --amount, --rate, --payment, --years
+              the entry texts, as typed into the window (an empty text is ignored)
+  --schedule  also print the payment schedule: every payment, or a summary per year
+  --start     the date of the first payment, for the schedule&apos;s dates
+  --json      print one JSON object with the six fields, their &quot;values&quot; as numbers,
+              &quot;message&quot; and &quot;error&quot;, and the &quot;schedule&quot; when asked for
+  --csv       print only the schedule, as CSV (implies --schedule)
+  --extra     an extra amount paid with every payment, from payment --extra-from on
+              (default 1)
+  --yearly-extra
+              an extra amount paid once a year, with payment --yearly-at of each year
+              (1 to the payments in a year; default the year&apos;s last)
+  --lump      a lump sum at a payment number, or at the first payment on or after a date
+              (needs --start); may be repeated
+  --lower-payment
+              the extras lower the payment instead of ending the loan sooner
+              (the extra options need --schedule or --csv; their numbers are read
+              strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
+  --batch     read one JSON object of options per line from the standard input and
+              print one JSON line for each; the command line&apos;s options are defaults
+  --version   print the version
+  --help      print this text
+
+Messages and errors go to the standard error, except with --json and --batch.
+Exit status: 0 calculated, 1 a message, 2 an error, 64 a usage error.
+</source>
+        <translation>Uso: plimsa-calc [--period weekly|fortnightly|monthly] [--solve amount|rate|payment|years]
+                 [--amount TEXT] [--rate TEXT] [--payment TEXT] [--years TEXT]
+                 [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
+                 [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
+                 [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                 [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                 [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
+     plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
+
+Executa o comando Calcular da calculadora com os valores dados e imprime os seis
+campos e depois a mensagem ou o erro. Os valores começam como na janela: anos
+&quot;30&quot;, parcelas mensais, sem item a calcular (os anos são calculados e apagados).
+Os números são lidos e escritos nos formatos da localidade do usuário.
+
+  --period    a periodicidade (padrão monthly; biweekly = fortnightly)
+  --solve     o valor a calcular
+  --amount, --rate, --payment, --years
+              os textos dos campos, como digitados na janela (vazio é ignorado)
+  --schedule  imprime também a tabela: todas as parcelas ou um resumo por ano
+  --start     a data da primeira parcela, para as datas da tabela
+  --json      imprime um objeto JSON com os seis campos, os &quot;values&quot; em números,
+              &quot;message&quot; e &quot;error&quot;, e o &quot;schedule&quot; quando pedido
+  --csv       imprime só a tabela, em CSV (implica --schedule)
+  --extra     valor extra pago com cada parcela, desde a parcela --extra-from
+              (padrão 1)
+  --yearly-extra
+              valor extra pago uma vez por ano, na parcela --yearly-at do ano
+              (de 1 ao número de parcelas do ano; padrão a última do ano)
+  --lump      pagamento avulso na parcela N, ou na 1ª parcela a partir da data
+              (requer --start); pode ser repetido
+  --lower-payment
+              os extras reduzem a parcela em vez de encurtar o prazo
+              (extras requerem --schedule ou --csv; números lidos estritamente
+              no formato local: 1.234,56, nunca 1e3)
+  --rate-change
+              uma nova taxa anual a partir de um número de parcela (2 ou
+              posterior), ou da primeira parcela na data ou depois dela
+              (requer --start); pode ser repetida
+  --keep-payment
+              a parcela se mantém numa mudança de taxa e o prazo corre até a
+              quitação, em vez de uma nova parcela que o termine no prazo
+              (ambas requerem --schedule ou --csv)
+  --fee       uma tarifa paga no início do empréstimo
+  --payment-fee
+              uma tarifa paga com cada parcela (com qualquer uma delas também
+              são impressos o CET e o custo total)
+  --batch     lê um objeto JSON de opções por linha da entrada padrão e imprime
+              uma linha JSON por objeto; opções da linha de comando são o padrão
+  --version   imprime a versão
+  --help      imprime este texto
+
+Mensagens e erros vão para a saída de erro padrão, exceto com --json e --batch.
+Código de saída: 0 calculado, 1 uma mensagem, 2 um erro, 64 um erro de uso.
+</translation>
     </message>
 </context>
 <context>

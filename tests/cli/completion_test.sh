@@ -35,4 +35,10 @@ expect '--lump --lower-payment' --l
 expect '' --lump ''
 expect '' --extra-from = ''
 expect '--lower-payment' --yearly-at 3 --low
+expect '--rate --rate-change' --schedule --rat
+expect '--payment --payment-fee' --paym
+expect '--fee' --f
+expect '--keep-payment' --rate-change 61=7.5 --k
+expect '' --rate-change ''
+expect '' --fee = ''
 exit $failed

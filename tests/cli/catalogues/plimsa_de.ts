@@ -92,6 +92,8 @@
                    [--schedule[=yearly]] [--start YYYY-MM-DD] [--json | --csv]
                    [--extra AMOUNT [--extra-from N]] [--yearly-extra AMOUNT [--yearly-at P]]
                    [--lump N=AMOUNT | --lump YYYY-MM-DD=AMOUNT ...] [--lower-payment]
+                   [--rate-change N=RATE | --rate-change YYYY-MM-DD=RATE ...]
+                   [--keep-payment] [--fee AMOUNT] [--payment-fee AMOUNT]
        plimsa-calc --batch [OPTIONS] &lt; lines.jsonl
 
 Runs the loan calculator&apos;s Calculate command on the given entries and prints the six
@@ -119,6 +121,16 @@ Numbers are read and written in the formats of the user&apos;s locale.
               the extras lower the payment instead of ending the loan sooner
               (the extra options need --schedule or --csv; their numbers are read
               strictly, as the locale writes them: 1,234.56, never 1e3)
+  --rate-change
+              a new yearly rate from a payment number on (2 or later), or from the first
+              payment on or after a date (needs --start); may be repeated
+  --keep-payment
+              the payment stays at a rate change and the loan ends when repaid, instead
+              of a new payment that ends it on time (both need --schedule or --csv)
+  --fee       a fee paid when the loan starts
+  --payment-fee
+              a fee paid with every payment (with either fee the annual percentage rate
+              and the total cost are printed too)
   --batch     read one JSON object of options per line from the standard input and
               print one JSON line for each; the command line&apos;s options are defaults
   --version   print the version
