@@ -91,6 +91,20 @@ class ScheduleChangesTest : public test_support::WindowTest {
         }
         return rows;
     }
+    // The rows without the Rate column, which comes with any rate change.
+    std::vector<QStringList> rowsBesideTheRate() const {
+        EXPECT_EQ(model().headers(), kHeadersWithRate);
+        std::vector<QStringList> rows = allRows();
+        for (QStringList& row : rows) {
+            row.removeAt(1);
+        }
+        return rows;
+    }
+    QString rateOf(int row) const { return model().rowTexts(row).at(1); }
+    QString paymentOf(int row) const { return model().rowTexts(row).at(2); }
+
+    inline static const QStringList kHeadersWithRate{"No.",      "Rate",      "Payment",
+                                                     "Interest", "Principal", "Balance"};
 
     std::unique_ptr<TForm1> form;
     std::vector<QStringList> plain;  // the table without changes
@@ -107,8 +121,13 @@ TEST_F(ScheduleChangesTest, TypingARateChangeRebuildsTheScheduleTheSummaryAndThe
     ASSERT_TRUE(payment);
     EXPECT_GT(*payment, 59955);
     EXPECT_EQ(model().rowCount(), 360);
-    EXPECT_EQ(model().rowTexts(59), plain.at(59));
-    EXPECT_NE(model().rowTexts(60), plain.at(60));
+    // The table's Rate column gives each payment's rate.
+    const std::vector<QStringList> beside = rowsBesideTheRate();
+    EXPECT_EQ(beside.at(59), plain.at(59));
+    EXPECT_NE(beside.at(60), plain.at(60));
+    EXPECT_EQ(rateOf(59), "6%");
+    EXPECT_EQ(rateOf(60), "7.5%");
+    EXPECT_EQ(paymentOf(60), currencyText(*payment, settings));
     EXPECT_TRUE(window()->summary().endsWith("\nFrom payment 61: 7.5%, payment " +
                                              currencyText(*payment, settings) + "."))
         << window()->summary().toStdString();
@@ -199,12 +218,13 @@ TEST_F(ScheduleChangesTest, AGermanWindowReadsTheRegionsWriting) {
 TEST_F(ScheduleChangesTest, KeepThePaymentMovesTheTermWhereAdjustingKeepsIt) {
     addRateChange("61", "7.5");
     EXPECT_EQ(model().rowCount(), 360);
-    EXPECT_NE(model().rowTexts(60).at(1), "$599.55");
+    EXPECT_NE(paymentOf(60), "$599.55");
 
     auto* keep = control<QRadioButton>("keeprb");
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
     ASSERT_TRUE(keep->isChecked());
-    EXPECT_EQ(model().rowTexts(60).at(1), "$599.55");
+    EXPECT_EQ(paymentOf(60), "$599.55");
+    EXPECT_EQ(rateOf(60), "7.5%");
     EXPECT_GT(model().rowCount(), 360);
     EXPECT_TRUE(window()->summary().endsWith("\nFrom payment 61: 7.5%, the payment stays."))
         << window()->summary().toStdString();
@@ -224,7 +244,8 @@ TEST_F(ScheduleChangesTest, AChangeThatTakesNoEffectSaysWhyInItsRow) {
     EXPECT_EQ(rateChanges()->item(0, 2)->toolTip(), note(0));
     EXPECT_TRUE(window()->summary().endsWith(QString::fromStdString("\n" + undated + " " + past)))
         << window()->summary().toStdString();
-    EXPECT_EQ(allRows(), plain);
+    EXPECT_EQ(rowsBesideTheRate(), plain);
+    EXPECT_EQ(rateOf(359), "6%");
     EXPECT_TRUE(control<ScheduleChart>("schedulechart")->rateMarkLabels().isEmpty());
 
     // With a first payment date the dated change applies from the first payment on or after it.

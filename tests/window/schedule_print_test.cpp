@@ -332,6 +332,33 @@ TEST_F(PrintFromTheWindowTest, TheFirstPageSaysThePlanAndItsSavingsBetweenSummar
         << plain->front().toStdString();
 }
 
+// The printout opens with the summary, what the rate change did and the cost with the fees
+// among it, and its table carries the Rate column the window's has.
+TEST_F(PrintFromTheWindowTest, ThePrintoutSaysTheRateChangesAndFeesAndShowsTheRateColumn) {
+    ScheduleWindow window(settings);
+    window.setLoan(kMonthlyLoan);
+    LoanChangesText changes;
+    changes.rateChanges = {{"61", "7.5"}};
+    changes.paymentFee = "5";
+    window.setLoanChangesText(changes);
+    ASSERT_TRUE(window.summary().contains(QStringLiteral("From payment 61: 7.5%, payment")))
+        << window.summary().toStdString();
+
+    const auto pages = printedPages(window, settingsFolder.filePath(QStringLiteral("rate.pdf")));
+    if (!pages) {
+        GTEST_SKIP() << "pdftotext (Debian package poppler-utils) is not installed";
+    }
+    ASSERT_GT(pages->size(), 1);
+    const QString& first = pages->front();
+    EXPECT_TRUE(first.contains(window.summary().simplified())) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("APR "))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("No. Rate Payment Interest"))) << first.toStdString();
+    const QString rows = pages->join(QLatin1Char(' '));
+    EXPECT_TRUE(rows.contains(QStringLiteral(" 60 6% $599.55 ")));
+    EXPECT_TRUE(
+        rows.contains(QRegularExpression(QStringLiteral(" 61 7\\.5% \\$6\\d\\d\\.\\d\\d "))));
+}
+
 TEST_F(PrintFromTheWindowTest, APrintToAFileThatCannotBeWrittenIsReportedNamingTheFile) {
     ScheduleWindow window(settings);
     window.setLoan(kMonthlyLoan);

@@ -3,8 +3,8 @@
 # presses: Enter calculates a stored loan, Ctrl+T opens the schedule, Alt+G opens the rate changes
 # and fees, Alt+D adds a rate change whose place is typed, Right goes to its rate, and a fee with
 # every payment is typed after Alt+I. The summary, selected with the mouse (X's primary
-# selection), says what the change did and what the fees cost; the table copied with Alt+C keeps
-# payment 60 and carries the new payment from 61 on. Esc closes the window and the program ends:
+# selection), says what the change did and what the fees cost; the table copied with Alt+C has a
+# Rate column, keeps payment 60 and carries the new rate and payment from 61 on. Esc closes the window and the program ends:
 # its store then holds the change and the fee in the portable form.
 # The C locale's currency format has no symbol: amounts read "599.55".
 # Usage: schedule_rate_changes_on_a_real_screen.sh PROGRAM
@@ -47,9 +47,13 @@ drive() {
     fail "the summary does not give the APR and the cost with the fees"
 
   table=$(copied_by xdotool key alt+c) || fail "Alt+C copied nothing"
-  printf '%s\n' "$table" | sed -n 61p | cut -f2 | grep -Eqx '\$?599\.55' ||
-    fail "payment 60 is not the loan's own payment"
-  printf '%s\n' "$table" | sed -n 62p | cut -f2 | grep -Eqx '\$?599\.55' &&
+  first_line "$table" | grep -q $'^No\.\tRate\tPayment\tInterest' ||
+    fail "the table has no Rate column before the payment"
+  printf '%s\n' "$table" | sed -n 61p | cut -f2,3 | grep -Eqx $'6%\t\\$?599\\.55' ||
+    fail "payment 60 is not the loan's own payment at its own rate"
+  printf '%s\n' "$table" | sed -n 62p | cut -f2 | grep -qx '7.5%' ||
+    fail "payment 61 is not at 7.5 %"
+  printf '%s\n' "$table" | sed -n 62p | cut -f3 | grep -Eqx '\$?599\.55' &&
     fail "payment 61 is not recomputed at 7.5 %"
   [ "$(printf '%s\n' "$table" | wc -l)" -eq 361 ] || fail "the recomputed payment moved the end"
 
