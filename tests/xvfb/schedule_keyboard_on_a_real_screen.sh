@@ -26,12 +26,12 @@ drive() {
   printf '%s\n' "$copied" | cut -f1 | tail -3 | paste -sd' ' | grep -qx '2 3 4' ||
     fail "the copied rows are not payments 2, 3 and 4"
 
-  # Tab leaves the table for the chart under it, the next for the extra payments' button in the
-  # plan beside them, and the next reaches Copy.
-  copied=$(copied_by xdotool key Tab Tab Tab space) ||
-    fail "Tab Tab Tab Space from the table copied nothing"
+  # Tab leaves the table for the chart under it, the next two for the extra payments' and the
+  # rate changes' buttons in the plan beside them, and the next reaches Copy.
+  copied=$(copied_by xdotool key Tab Tab Tab Tab space) ||
+    fail "Tab Tab Tab Tab Space from the table copied nothing"
   [ "$(printf '%s\n' "$copied" | wc -l)" -eq 361 ] ||
-    fail "Tab Tab Tab Space from the table did not press Copy"
+    fail "Tab Tab Tab Tab Space from the table did not press Copy"
   echo "Copy, reached by Tab from the table, copied the headers and 360 rows"
 
   xdotool key Escape
