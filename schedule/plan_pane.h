@@ -1,7 +1,7 @@
 #pragma once
 
-// The schedule window's plan: the parts that change the loan's payments (extra payments; rate
-// changes and fees to come), each a section under the one before, in a pane of its own that
+// The schedule window's plan: the parts that change the loan's payments (the extra payments,
+// then the rate changes and fees), each a section under the one before, in a pane of its own that
 // scrolls. What is typed or pasted into a section never sizes the pane, nor so the window: the
 // pane's width is that of its widest section with every field shown, measured when a section
 // comes in and when the fonts change, never from the texts in it.

@@ -435,7 +435,8 @@ void ScheduleChart::drawEmpty(QPainter& painter) const {
 }
 
 // Each label just right of its change's line, at the plot's top; a label that would run past the
-// plot's right edge stands left of its line instead.
+// plot's right edge stands left of its line instead, and one that would cover an earlier label
+// a line lower.
 std::vector<QRectF> ScheduleChart::rateMarkPlaces(const Axes& axes) const {
     std::vector<QRectF> places;
     const double line = fontMetrics().height();
@@ -443,7 +444,12 @@ std::vector<QRectF> ScheduleChart::rateMarkPlaces(const Axes& axes) const {
         const double x = at(axes, yearsAfter(mark.paymentsBefore, period_), 0).x();
         const double width = fontMetrics().horizontalAdvance(mark.rate) + line / 4;
         const double left = x + width > axes.plot.right() ? x - width : x;
-        places.emplace_back(left, axes.plot.top(), width, line);
+        QRectF place(left, axes.plot.top(), width, line);
+        while (std::any_of(places.begin(), places.end(),
+                           [&place](const QRectF& earlier) { return earlier.intersects(place); })) {
+            place.translate(0, line);
+        }
+        places.push_back(place);
     }
     return places;
 }

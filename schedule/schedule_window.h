@@ -84,9 +84,10 @@ class ScheduleWindow : public QWidget {
     QString csvFolder() const { return csvFolder_; }
     void setCsvFolder(const QString& folder) { csvFolder_ = folder; }
     // With a window-modal progress dialog whose Cancel stops the print between pages. The
-    // printout opens with the summary, the plan of extra payments and their savings. A failed
-    // print is reported, naming its file or printer; a cancelled one takes its partial file away
-    // or, on a printer, warns of the pages already sent.
+    // printout opens with the summary (the rate changes and fees said in it), the plan of extra
+    // payments and their savings. A failed print is reported, naming its file or printer; a
+    // cancelled one takes its partial file away or, on a printer, warns of the pages already
+    // sent.
     void print(QPrinter& printer);
 
     const ScheduleModel& model() const { return *model_; }

@@ -149,6 +149,17 @@ TEST_F(ScheduleChangesTest, TypingARateChangeRebuildsTheScheduleTheSummaryAndThe
         "Dotted vertical lines mark the rate changes: 7.5% from payment 61."))
         << chart->textAlternative().toStdString();
 
+    // A change a payment later stands beside it: their labels do not cover each other.
+    addRateChange("62", "8");
+    const std::vector<QRectF> both = chart->rateMarkPlaces();
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_FALSE(both[0].intersects(both[1])) << both[1].y();
+    EXPECT_EQ(chart->rateMarkLabels(), QStringList({"7.5%", "8%"}));
+    rateChanges()->setFocus();
+    rateChanges()->setCurrentCell(1, 0);
+    QTest::keyClick(rateChanges(), Qt::Key_Delete);
+    ASSERT_EQ(rateChanges()->rowCount(), 1);
+
     // Removed by the Delete key, the change and its mark are gone.
     rateChanges()->setFocus();
     rateChanges()->setCurrentCell(0, 0);
