@@ -17,7 +17,6 @@
 #include "calc/civil_date.h"
 #include "calc/loan_changes.h"
 #include "calc/rate_text.h"
-#include "calc/strict_number.h"
 #include "schedule/plan_fields.h"
 #include "schedule/schedule_text.h"
 
