@@ -28,7 +28,7 @@ namespace plimsa {
 
 namespace {
 
-enum LumpSumColumn { kAtColumn, kAmountColumn, kNoteColumn };
+enum LumpSumColumn { kAtColumn, kAmountColumn };
 
 QString lumpSumCell(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
@@ -46,10 +46,7 @@ bool isEmptyRow(const QTableWidget& table, int row) {
 ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("extrapayments"));
-    toggle_ = new QPushButton(tr("E&xtra payments"), this);
-    toggle_->setObjectName(QStringLiteral("extrasbutton"));
-    toggle_->setCheckable(true);
-    toggle_->setAutoDefault(false);
+    toggle_ = sectionToggle(tr("E&xtra payments"), "extrasbutton", this);
 
     savings_ = planNote("savings", this);
     // A stop of the Tab key once there is something to read, so that the keyboard reaches it
@@ -58,11 +55,7 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* 
     // Qt lets a selectable label take the keyboard only from a click.
     savings_->setFocusPolicy(Qt::StrongFocus);
     savings_->hide();
-    problem_ = planNote("extrasproblem", this);
-    QFont bold = problem_->font();
-    bold.setBold(true);
-    problem_->setFont(bold);
-    problem_->hide();
+    problem_ = problemLine("extrasproblem", this);
 
     auto* lines = new QVBoxLayout;
     lines->addWidget(savings_);
@@ -82,15 +75,9 @@ ExtraPaymentsPanel::ExtraPaymentsPanel(const FormatSettings& settings, QWidget* 
     for (QLineEdit* edited : {everyPayment_, everyPaymentFrom_, everyYear_, everyYearAt_}) {
         connect(edited, &QLineEdit::textChanged, this, &ExtraPaymentsPanel::planChanged);
     }
-    connect(lumpSums_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
-        if (item->column() != kNoteColumn) {
-            emit planChanged();
-        }
-    });
+    connectPlanList(*lumpSums_, *removeLumpSum_, [this] { emit planChanged(); });
     connect(addLumpSum_, &QPushButton::clicked, this, &ExtraPaymentsPanel::addLumpSum);
     connect(removeLumpSum_, &QPushButton::clicked, this, &ExtraPaymentsPanel::removeLumpSums);
-    connect(lumpSums_, &QTableWidget::itemSelectionChanged, this,
-            [this] { removeLumpSum_->setEnabled(!lumpSums_->selectedItems().isEmpty()); });
     connect(shortenTerm_, &QRadioButton::toggled, this, &ExtraPaymentsPanel::planChanged);
 }
 

@@ -24,7 +24,7 @@ namespace plimsa {
 
 namespace {
 
-enum RateChangeColumn { kAtColumn, kRateColumn, kNoteColumn };
+enum RateChangeColumn { kAtColumn, kRateColumn };
 
 QString cellText(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
@@ -36,15 +36,8 @@ QString cellText(const QTableWidget& table, int row, int column) {
 LoanChangesPanel::LoanChangesPanel(const FormatSettings& settings, QWidget* parent)
     : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("loanchanges"));
-    toggle_ = new QPushButton(tr("Rate chan&ges and fees"), this);
-    toggle_->setObjectName(QStringLiteral("changesbutton"));
-    toggle_->setCheckable(true);
-    toggle_->setAutoDefault(false);
-    problem_ = planNote("changesproblem", this);
-    QFont bold = problem_->font();
-    bold.setBold(true);
-    problem_->setFont(bold);
-    problem_->hide();
+    toggle_ = sectionToggle(tr("Rate chan&ges and fees"), "changesbutton", this);
+    problem_ = problemLine("changesproblem", this);
 
     auto* header = new QHBoxLayout;
     header->addWidget(toggle_, 0, Qt::AlignTop);
@@ -58,15 +51,9 @@ LoanChangesPanel::LoanChangesPanel(const FormatSettings& settings, QWidget* pare
     layout->addWidget(body_);
 
     connect(toggle_, &QPushButton::toggled, body_, &QWidget::setVisible);
-    connect(rateChanges_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
-        if (item->column() != kNoteColumn) {
-            emit planChanged();
-        }
-    });
+    connectPlanList(*rateChanges_, *remove_, [this] { emit planChanged(); });
     connect(add_, &QPushButton::clicked, this, &LoanChangesPanel::addRateChange);
     connect(remove_, &QPushButton::clicked, this, &LoanChangesPanel::removeRateChanges);
-    connect(rateChanges_, &QTableWidget::itemSelectionChanged, this,
-            [this] { remove_->setEnabled(!rateChanges_->selectedItems().isEmpty()); });
     connect(recompute_, &QRadioButton::toggled, this, &LoanChangesPanel::planChanged);
     for (QLineEdit* edited : {startFee_, paymentFee_}) {
         connect(edited, &QLineEdit::textChanged, this, &LoanChangesPanel::planChanged);

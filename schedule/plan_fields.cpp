@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -31,6 +32,23 @@ QLabel* planNote(const char* name, QWidget* parent) {
     created->setObjectName(QLatin1String(name));
     created->setWordWrap(true);
     return created;
+}
+
+QPushButton* sectionToggle(const QString& caption, const char* name, QWidget* parent) {
+    auto* toggle = new QPushButton(caption, parent);
+    toggle->setObjectName(QLatin1String(name));
+    toggle->setCheckable(true);
+    toggle->setAutoDefault(false);
+    return toggle;
+}
+
+QLabel* problemLine(const char* name, QWidget* parent) {
+    QLabel* line = planNote(name, parent);
+    QFont bold = line->font();
+    bold.setBold(true);
+    line->setFont(bold);
+    line->hide();
+    return line;
 }
 
 LiveEditDelegate::LiveEditDelegate(QTableWidget* table, QObject* keys)
@@ -90,6 +108,18 @@ QTableWidget* planList(const char* name, const QStringList& headings, int rows, 
                           noteLeast + list->verticalScrollBar()->sizeHint().width() +
                           2 * list->frameWidth());
     return list;
+}
+
+void connectPlanList(QTableWidget& list, QPushButton& remove,
+                     const std::function<void()>& changed) {
+    QObject::connect(&list, &QTableWidget::itemChanged, &list,
+                     [changed](const QTableWidgetItem* item) {
+                         if (item->column() != kNoteColumn) {
+                             changed();
+                         }
+                     });
+    QObject::connect(&list, &QTableWidget::itemSelectionChanged, &remove,
+                     [&list, &remove] { remove.setEnabled(!list.selectedItems().isEmpty()); });
 }
 
 void appendPlanRows(QTableWidget& table, int count) {

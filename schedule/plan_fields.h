@@ -14,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace plimsa {
@@ -25,6 +26,15 @@ QLabel* captionFor(const QString& caption, QWidget* field, const QString& name, 
 QLineEdit* planField(const char* name, int characters, QWidget* parent);
 // A line of text that wraps, empty at first.
 QLabel* planNote(const char* name, QWidget* parent);
+
+// A section's button, which shows or hides its fields, and the bold line that names the first
+// faulty entry, hidden while there is none.
+QPushButton* sectionToggle(const QString& caption, const char* name, QWidget* parent);
+QLabel* problemLine(const char* name, QWidget* parent);
+
+// Wires a list of the plan to its part: an edit of a typed cell (not a note) emits `changed`,
+// and `remove` is on while a row is selected.
+void connectPlanList(QTableWidget& list, QPushButton& remove, const std::function<void()>& changed);
 
 // A cell's edit reaches the list with each key, as the fields' do, not only when it ends: the
 // schedule follows the user's typing in the list too. Esc puts back the text from before the
