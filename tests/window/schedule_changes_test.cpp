@@ -241,6 +241,23 @@ TEST_F(ScheduleChangesTest, KeepThePaymentMovesTheTermWhereAdjustingKeepsIt) {
         << window()->summary().toStdString();
 }
 
+// A kept payment that no longer covers the new rate's interest repays nothing: the window shows
+// no rows and says why, as for any loan that makes no schedule; adjusting the payment mends it.
+TEST_F(ScheduleChangesTest, AKeptPaymentBelowTheNewRatesInterestSaysTheLoanIsNeverRepaid) {
+    addRateChange("61", "8");
+    auto* keep = control<QRadioButton>("keeprb");
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    ASSERT_TRUE(keep->isChecked());
+    EXPECT_FALSE(window()->outcome().schedule);
+    EXPECT_EQ(window()->summary().toStdString(),
+              withArguments(messages::kNeverRepaidAtRate, {"61", "8%"}));
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_FALSE(control<QPushButton>("copybutton")->isEnabled());
+    control<QRadioButton>("recomputerb")->setChecked(true);
+    ASSERT_TRUE(window()->outcome().schedule);
+    EXPECT_EQ(model().rowCount(), 360);
+}
+
 // A dated change in a schedule without dates, and a change past the loan's end, take no effect:
 // each row says why, as does the summary; the chart marks none of them.
 TEST_F(ScheduleChangesTest, AChangeThatTakesNoEffectSaysWhyInItsRow) {
