@@ -346,52 +346,29 @@ ExtraSavings savingsAgainst(const PlainRun& without, const Schedule& with,
     return savings;
 }
 
-}  // namespace
+// The loans a schedule with extras or rate changes is measured against, walked without extras.
+struct ComparedLoans {
+    // The last payment of the loan without changes and extras, over whose payments left a
+    // recomputed payment is spread.
+    long long lastNumberWithoutChanges = 0;
+    // The loan without extras (with the rate changes), which the extras' savings are counted
+    // against; only with extras.
+    std::optional<PlainRun> without;
+};
 
-ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) {
-    const Builder builder(loan, settings);
-    const CheckedTerms terms = checkTerms(loan, builder);
-    if (terms.fault) {
-        return withMessage(*terms.fault);
-    }
-    const auto withFault = [](std::string message) {
-        return ScheduleOutcome{std::nullopt, std::move(message)};
-    };
-    const auto planFault = [&loan]() -> std::optional<std::string> {
-        if (auto fault = firstExtraFault(loan.extras, loan.period)) {
-            return fault;
-        }
-        return firstLoanChangeFault(loan.rateChanges, loan.fees);
-    };
-    const PlacedRateChanges placed =
-        loan.rateChanges.any() ? placeRateChanges(loan) : PlacedRateChanges{};
-    const bool recomputes =
-        !placed.changes.empty() && loan.rateChanges.effect == RateChangeEffect::RecomputePayment;
-    const bool lowers = loan.extras.any() && loan.extras.effect == ExtraEffect::LowerPayment;
-
+// Walks them: the loan without changes and extras when a payment is recomputed, or when it is
+// itself the loan without extras; the loan with changes and without extras when there are
+// extras. The message of a walk that stops short of a repaid loan.
+WalkFault walkWithoutExtras(const Builder& builder, const Loan& loan, const CheckedTerms& terms,
+                            const PlacedRateChanges& placed, ComparedLoans& compared) {
     const bool extras = loan.extras.any();
     const bool changes = !placed.changes.empty();
-    // A plan with rate changes is judged before any payment is walked at its rates; otherwise
-    // once the loan's own rows are known to be within the limit.
-    const bool judgedFirst = extras || loan.rateChanges.any();
-    if (loan.rateChanges.any()) {
-        if (auto fault = planFault()) {
-            return withFault(std::move(*fault));
-        }
-        if (placed.sharedPayment) {
-            return withFault(withArguments(messages::kRateChangesAtOnePayment,
-                                           {countFormat(*placed.sharedPayment, settings)}));
-        }
-    }
-
-    // The loan without changes and extras: a recomputed payment is spread over the payments it
-    // has left, so its last payment is the one the loan then ends with. With extras and no
-    // changes it is also the loan the extras' savings are counted against; with changes that is
-    // the loan with them and without extras.
+    const bool recomputes =
+        changes && loan.rateChanges.effect == RateChangeEffect::RecomputePayment;
     const PlacedRateChanges noChanges;
     RateCourse ownRate(loan, noChanges, 0);
     std::optional<PlainRun> plain;
-    std::optional<PlainRun> without;
+    std::optional<PlainRun>& without = compared.without;
     const auto walkWithout = [&](long long lastNumberWithoutChanges) {
         without.emplace();
         RateCourse rates(loan, placed, lastNumberWithoutChanges);
@@ -399,12 +376,11 @@ ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) 
                                      recomputes ? lastNumberWithoutChanges : terms.lastNumber,
                                      rates);
     };
+    WalkFault fault;
     if (extras && !changes) {
         plain.emplace();
-        if (auto fault = builder.plainBalances(*plain, terms.amount, terms.payment,
-                                               terms.lastNumber, ownRate)) {
-            return withFault(std::move(*fault));
-        }
+        fault =
+            builder.plainBalances(*plain, terms.amount, terms.payment, terms.lastNumber, ownRate);
     } else if (extras && recomputes && terms.lastNumber > 0) {
         // The loan without changes ends with the years' last payment unless its payment clears
         // it sooner: both loans are walked side by side on that guess, and the one with changes
@@ -416,41 +392,97 @@ ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) 
         LeanWalk walkPlain(*plain, terms.amount, terms.payment, terms.lastNumber, ownRate);
         LeanWalk walkChanged(*without, terms.amount, terms.payment, terms.lastNumber, rates);
         auto [plainFault, changedFault] = builder.plainBalancesSideBySide(walkPlain, walkChanged);
-        if (plainFault) {
-            return withFault(std::move(*plainFault));
-        }
-        if (plain->payments != terms.lastNumber) {
+        if (!plainFault && plain->payments != terms.lastNumber) {
             changedFault = walkWithout(plain->payments);
         }
-        if (changedFault) {
-            return withFault(std::move(*changedFault));
-        }
+        fault = plainFault ? std::move(plainFault) : std::move(changedFault);
     } else if (recomputes) {
         plain.emplace();
         plain->keepsBalances = false;
-        if (auto fault = builder.plainBalances(*plain, terms.amount, terms.payment,
-                                               terms.lastNumber, ownRate)) {
-            return withFault(std::move(*fault));
-        }
-        if (extras) {
-            if (auto fault = walkWithout(plain->payments)) {
-                return withFault(std::move(*fault));
-            }
+        fault =
+            builder.plainBalances(*plain, terms.amount, terms.payment, terms.lastNumber, ownRate);
+        if (!fault && extras) {
+            fault = walkWithout(plain->payments);
         }
     } else if (extras) {
-        if (auto fault = walkWithout(terms.lastNumber)) {
+        fault = walkWithout(terms.lastNumber);
+    }
+    compared.lastNumberWithoutChanges = plain ? plain->payments : terms.lastNumber;
+    if (extras && !changes) {
+        without = std::move(plain);
+    }
+    return fault;
+}
+
+// What the extras did, against the loan without them.
+void recordExtras(Schedule& schedule, const ExtraRun& run, PlainRun without) {
+    ExtraOutcome outcome;
+    outcome.savings = savingsAgainst(without, schedule, run.loweredPayment());
+    outcome.balancesWithout = std::move(without.balances);
+    run.recordIn(outcome);
+    schedule.extras = std::move(outcome);
+}
+
+// The first fault of the loan's plan: its extras', then its changes' and fees'.
+std::optional<std::string> firstPlanFault(const Loan& loan) {
+    if (auto fault = firstExtraFault(loan.extras, loan.period)) {
+        return fault;
+    }
+    return firstLoanChangeFault(loan.rateChanges, loan.fees);
+}
+
+// The plan's faults judged before any payment is walked at its rates, and two changes that
+// fall at one payment.
+std::optional<std::string> firstRateChangesFault(const Loan& loan, const PlacedRateChanges& placed,
+                                                 const FormatSettings& settings) {
+    if (auto fault = firstPlanFault(loan)) {
+        return fault;
+    }
+    if (placed.sharedPayment) {
+        return withArguments(messages::kRateChangesAtOnePayment,
+                             {countFormat(*placed.sharedPayment, settings)});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) {
+    const Builder builder(loan, settings);
+    const CheckedTerms terms = checkTerms(loan, builder);
+    if (terms.fault) {
+        return withMessage(*terms.fault);
+    }
+    const auto withFault = [](std::string message) {
+        return ScheduleOutcome{std::nullopt, std::move(message)};
+    };
+    const auto planFault = [&loan] { return firstPlanFault(loan); };
+    const PlacedRateChanges placed =
+        loan.rateChanges.any() ? placeRateChanges(loan) : PlacedRateChanges{};
+    const bool recomputes =
+        !placed.changes.empty() && loan.rateChanges.effect == RateChangeEffect::RecomputePayment;
+    const bool extras = loan.extras.any();
+    const bool lowers = extras && loan.extras.effect == ExtraEffect::LowerPayment;
+    // A plan with rate changes is judged before any payment is walked at its rates; otherwise
+    // once the loan's own rows are known to be within the limit.
+    const bool judgedFirst = extras || loan.rateChanges.any();
+    if (loan.rateChanges.any()) {
+        if (auto fault = firstRateChangesFault(loan, placed, settings)) {
             return withFault(std::move(*fault));
         }
+    }
+
+    ComparedLoans compared;
+    if (auto fault = walkWithoutExtras(builder, loan, terms, placed, compared)) {
+        return withFault(std::move(*fault));
     }
     if (extras && !loan.rateChanges.any()) {
         if (auto fault = planFault()) {
             return withFault(std::move(*fault));
         }
     }
-    const long long lastNumberWithoutChanges = plain ? plain->payments : terms.lastNumber;
-    if (extras && !changes) {
-        without = std::move(plain);
-    }
+    std::optional<PlainRun>& without = compared.without;
+    const long long lastNumberWithoutChanges = compared.lastNumberWithoutChanges;
     const long long lastNumberOfChanges = recomputes ? lastNumberWithoutChanges : terms.lastNumber;
 
     Schedule schedule = scheduleOf(loan, terms);
@@ -478,11 +510,7 @@ ScheduleOutcome buildSchedule(const Loan& loan, const FormatSettings& settings) 
     }
 
     if (run) {
-        ExtraOutcome outcome;
-        outcome.savings = savingsAgainst(*without, schedule, run->loweredPayment());
-        outcome.balancesWithout = std::move(without->balances);
-        run->recordIn(outcome);
-        schedule.extras = std::move(outcome);
+        recordExtras(schedule, *run, std::move(*without));
     }
     if (loan.rateChanges.any()) {
         schedule.rateChanges = rates.outcome();

@@ -591,7 +591,8 @@ TEST(ScheduleColumns, TheRateColumnShowsTheRateInForceAfterTheDateOrTheNumber) {
     }
     // A table's cell is written by the front's rate writer, under the heading "Rate".
     const Schedule schedule = withRates(std::nullopt, false);
-    const ScheduleColumn& rate = scheduleColumns(schedule, ScheduleView::Payments)[1];
+    const std::vector<ScheduleColumn> columns = scheduleColumns(schedule, ScheduleView::Payments);
+    const ScheduleColumn& rate = columns[1];
     EXPECT_EQ(rate.heading.text, std::string("Rate"));
     ValueWriters writers = kIsoWriters;
     writers.rate = [](double percent) { return "<" + plainRateText(percent) + ">"; };

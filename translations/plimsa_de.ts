@@ -524,19 +524,19 @@
     </message>
     <message>
         <source>From payment %1: %2, payment %3.</source>
-        <translation>Ab Zahlung %1: %2, Zahlung %3.</translation>
+        <translation>Ab Rate %1: %2, Rate %3.</translation>
     </message>
     <message>
         <source>From payment %1, %2: %3, payment %4.</source>
-        <translation>Ab Zahlung %1, %2: %3, Zahlung %4.</translation>
+        <translation>Ab Rate %1, %2: %3, Rate %4.</translation>
     </message>
     <message>
         <source>From payment %1: %2, the payment stays.</source>
-        <translation>Ab Zahlung %1: %2, die Zahlung bleibt gleich.</translation>
+        <translation>Ab Rate %1: %2, die Rate bleibt gleich.</translation>
     </message>
     <message>
         <source>From payment %1, %2: %3, the payment stays.</source>
-        <translation>Ab Zahlung %1, %2: %3, die Zahlung bleibt gleich.</translation>
+        <translation>Ab Rate %1, %2: %3, die Rate bleibt gleich.</translation>
     </message>
     <message>
         <source>APR %1; total cost with the fees %2.</source>
