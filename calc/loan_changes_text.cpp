@@ -62,14 +62,19 @@ std::vector<std::string> rateChangeSentences(const Schedule& schedule,
     return sentences;
 }
 
-std::vector<bool> rateChangesApplied(const Schedule& schedule) {
-    std::vector<bool> applied;
-    if (schedule.rateChanges) {
-        for (const RateChangeApplied& change : schedule.rateChanges->changes) {
-            applied.push_back(change.fromPayment.has_value());
-        }
+std::vector<std::string> rateChangeNotes(const Schedule& schedule, const FormatSettings& settings,
+                                         const DateText& dateText) {
+    std::vector<std::string> notes;
+    if (!schedule.rateChanges) {
+        return notes;
     }
-    return applied;
+    const std::vector<RateChange>& plan = schedule.loan.rateChanges.changes;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        notes.push_back(schedule.rateChanges->changes[i].fromPayment
+                            ? std::string()
+                            : unappliedSentence(schedule, plan[i], settings, dateText));
+    }
+    return notes;
 }
 
 std::string loanCostSentence(const Schedule& schedule, const FormatSettings& settings) {

@@ -24,8 +24,10 @@ std::vector<std::string> rateChangeSentences(const Schedule& schedule,
                                              const FormatSettings& settings,
                                              const DateText& dateText);
 
-// Whether each of those sentences says the change took effect.
-std::vector<bool> rateChangesApplied(const Schedule& schedule);
+// Beside each rate change of the plan, in its order, why it took no effect; empty for one that
+// did, and none at all for a schedule without rate changes. The window shows each in its row.
+std::vector<std::string> rateChangeNotes(const Schedule& schedule, const FormatSettings& settings,
+                                         const DateText& dateText);
 
 // "APR 6.382%; total cost with the fees $231,544.49."; empty for a schedule without fees.
 std::string loanCostSentence(const Schedule& schedule, const FormatSettings& settings);

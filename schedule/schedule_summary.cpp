@@ -122,15 +122,7 @@ std::vector<std::string> rateChangesWithoutEffect(const ScheduleOutcome& outcome
     if (!outcome.schedule) {
         return {};
     }
-    std::vector<std::string> sentences =
-        rateChangeSentences(*outcome.schedule, settings, tableDate);
-    const std::vector<bool> applied = rateChangesApplied(*outcome.schedule);
-    for (std::size_t change = 0; change < sentences.size() && change < applied.size(); ++change) {
-        if (applied[change]) {
-            sentences[change].clear();
-        }
-    }
-    return sentences;
+    return rateChangeNotes(*outcome.schedule, settings, tableDate);
 }
 
 }  // namespace plimsa

@@ -260,7 +260,11 @@ TEST(LoanChangesText, EachChangeAndTheCostInASentence) {
             "From payment 61: 7.5%, payment $687.66.",
             "The rate change on 2040-01-01 takes no effect: the schedule has no payment dates.",
             "The rate change at payment 400 takes no effect: the loan is repaid before then."}));
-    EXPECT_EQ(rateChangesApplied(undated), (std::vector<bool>{true, false, false}));
+    // Beside each change, why it took no effect: nothing beside the one that did.
+    const std::vector<std::string> sentences =
+        rateChangeSentences(undated, test_support::kUnitedStates, dateText);
+    EXPECT_EQ(rateChangeNotes(undated, test_support::kUnitedStates, dateText),
+              (std::vector<std::string>{"", sentences[1], sentences[2]}));
     EXPECT_EQ(loanCostSentence(undated, test_support::kGermany),
               "APR 7,436%; total cost with the fees 249.874,14 €.");
 
